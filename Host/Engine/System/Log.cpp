@@ -1,0 +1,56 @@
+#include "Engine/System/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kLongestLine = 4096;
+
+bool g_verbose = false;
+
+// Never destroyed: the destructors of other statics still log.
+LogObserver& Observer() {
+    static auto* const observer = new LogObserver;
+    return *observer;
+}
+
+void WriteFormatted(LogPriority priority, std::string_view tag, const char* format, std::va_list arguments) {
+    char line[kLongestLine];
+    if (std::vsnprintf(line, sizeof line, format, arguments) >= 0) WriteLogLine(priority, tag, line);
+}
+
+}  // namespace
+
+void WriteLogLine(LogPriority priority, std::string_view tag, std::string_view line) {
+    if (Observer()) Observer()(priority, line);
+    if (priority == LogPriority::Debug && !g_verbose) return;
+    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(tag.size()), tag.data(), static_cast<int>(line.size()),
+                 line.data());
+}
+
+void Log(const char* format, ...) {
+    std::va_list arguments;
+    va_start(arguments, format);
+    WriteFormatted(LogPriority::Debug, "debug", format, arguments);
+    va_end(arguments);
+}
+
+void LogError(const char* format, ...) {
+    std::va_list arguments;
+    va_start(arguments, format);
+    WriteFormatted(LogPriority::Error, "error", format, arguments);
+    va_end(arguments);
+}
+
+void SetVerboseLog(bool verbose) {
+    g_verbose = verbose;
+}
+
+void ObserveLog(LogObserver observer) {
+    Observer() = std::move(observer);
+}
+
+}  // namespace engine
