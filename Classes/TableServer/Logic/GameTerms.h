@@ -1,0 +1,71 @@
+// The numbered terms of a game that the table server and the table client both speak. All of them go on the wire.
+#pragma once
+
+#include <cstdint>
+
+inline constexpr short kSeatCount = 3;
+
+enum GameStepId : std::int32_t {
+    kStepNone = 0,  // No game is running.
+    kStepStartGame = 1,
+    kStepTakeFirst = 2,  // The deal.
+    kStepCallPoint = 3,
+    kStepCallBanker = 4,
+    kStepRobBanker = 5,
+    kStepAddBase = 6,
+    kStepPlayCard = 7,
+    kStepWinLost = 8,
+    kStepEndGame = 9,
+};
+
+enum SubStepId : std::int32_t {
+    kSubStepNone = 0,
+    kSubStepWait = 1,
+    kSubStepOpenCard = 2,
+};
+
+// What the seat to act may do. An answer is one such bit, and its meaning depends on the step.
+enum PowerBits : std::int32_t {
+    kBidNone = 0,  // The seat has not been asked.
+    kBidNo = 1,    // In every bidding.
+
+    kBidYes = 2,  // Calls or robs the banker.
+
+    kBidOnePoint = 2,
+    kBidTwoPoints = 4,
+    kBidThreePoints = 8,
+
+    kPowerOpenHand = 1,
+    kPowerPass = 2,
+    kPowerPlay = 4,
+};
+
+// Which multiple a msgMultData announces.
+enum MultKind : std::uint8_t {
+    kMultCall = 0,
+    kMultBomb = 1,
+    kMultRob = 2,
+    kMultOpenHand = 3,
+    kMultSpring = 4,
+    kMultAntiSpring = 5,
+};
+
+// What makes the three base cards worth a bonus.
+enum SpecBaseKind : std::uint8_t {
+    kSpecBaseNone = 0,
+    kSpecBaseBigJoker = 1,
+    kSpecBaseFlush = 2,
+    kSpecBaseStraight = 3,
+    kSpecBaseThreeOfAKind = 4,
+    kSpecBaseStraightFlush = 5,
+};
+
+enum FortuneKind : std::uint8_t {
+    kFortuneBig = 1,    // For every seat.
+    kFortuneSmall = 2,  // For one drawn seat.
+};
+
+// The points that a call-point answer bids: 0 for a pass.
+constexpr short PointsOfBid(std::int32_t answer) {
+    return answer == kBidThreePoints ? 3 : answer == kBidTwoPoints ? 2 : answer == kBidOnePoint ? 1 : 0;
+}
