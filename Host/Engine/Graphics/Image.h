@@ -1,0 +1,29 @@
+// A picture in main memory.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "Engine/Core/Geometry.h"
+
+namespace engine {
+
+struct Image {
+    Image() = default;
+    Image(int width, int height, Color fill = {255, 255, 255, 0});
+
+    // Nothing when the file is missing, is no picture, or is too large for a texture.
+    static std::optional<Image> Load(const std::filesystem::path& path);
+    [[nodiscard]] bool SavePng(const std::filesystem::path& path) const;
+
+    // From the top-left corner, y downward.
+    Color& At(int x, int y) { return pixels[y * width + x]; }
+    Color At(int x, int y) const { return pixels[y * width + x]; }
+
+    int width = 0;
+    int height = 0;
+    std::vector<Color> pixels;
+};
+
+}  // namespace engine
