@@ -1,0 +1,84 @@
+// The plumbing of calls into the app's Java part. Until Java has registered its SysFunc object, every call fails.
+#pragma once
+
+#include <jni.h>
+
+#include <string>
+
+struct JavaMethodInfo {
+    JNIEnv* env = nullptr;
+    jclass classID = nullptr;  // a local reference, for the caller to delete
+    jmethodID methodID = nullptr;
+};
+
+extern "C" {
+
+JNIEXPORT void JNICALL Java_com_qo_nepatest_SysFunc_Register(JNIEnv* env, jobject self);
+
+// Fails on a thread that the virtual machine does not know.
+bool getEnv(JNIEnv** env);
+
+// The class is always that of the registered object, whatever `className` says.
+bool getGlobalStaticMethodInfo(JavaMethodInfo& info, const char* className, const char* methodName,
+                               const char* signature);
+
+jstring str2jstring(JNIEnv* env, const char* bytes, const char* charset);
+}
+
+// The text as UTF-8.
+std::string jstring2string(jstring text);
+
+// The text in `charset`: at most 1023 bytes, up to the first zero byte.
+std::string NDKStringConvert(JNIEnv* env, jstring text, const char* charset);
+
+// From "GB2312" to UTF-8, and from any other charset to GB2312.
+std::string ConverString(const char* text, const char* sourceCharset);
+
+namespace platform {
+
+// One call of a static method of the Java part. A `const char*` argument passes as a Java string. When the method
+// cannot be reached, or throws, the answer is 0, false, null or empty. Every local reference made while the call object
+// lives, the answer too, dies with it.
+//
+//     JavaCall("LoadIntData", "(Ljava/lang/String;)I").Int(key);
+class JavaCall {
+public:
+    JavaCall(const char* method, const char* signature);
+    ~JavaCall();
+    JavaCall(const JavaCall&) = delete;
+    JavaCall& operator=(const JavaCall&) = delete;
+
+    explicit operator bool() const { return m_method.methodID != nullptr; }
+    JNIEnv* Env() const { return m_method.env; }
+
+    void Void(auto... arguments) {
+        if (*this) Env()->CallStaticVoidMethod(m_method.classID, m_method.methodID, Pass(arguments)...);
+        Threw();
+    }
+    int Int(auto... arguments) { return Call(&JNIEnv::CallStaticIntMethod, arguments...); }
+    bool Bool(auto... arguments) { return Call(&JNIEnv::CallStaticBooleanMethod, arguments...); }
+    jobject Object(auto... arguments) { return Call(&JNIEnv::CallStaticObjectMethod, arguments...); }
+    std::string Text(auto... arguments) { return jstring2string(static_cast<jstring>(Object(arguments...))); }
+
+private:
+    template <class Result>
+    Result Call(Result (JNIEnv::*call)(jclass, jmethodID, ...), auto... arguments) {
+        if (!*this) return {};
+        const Result result = (Env()->*call)(m_method.classID, m_method.methodID, Pass(arguments)...);
+        return Threw() ? Result{} : result;
+    }
+
+    jstring Pass(const char* text) const { return str2jstring(Env(), text, "UTF-8"); }
+    jstring Pass(char* text) const { return str2jstring(Env(), text, "UTF-8"); }
+    static auto Pass(auto value) { return value; }
+    bool Threw() const;
+
+    const char* m_name;
+    JavaMethodInfo m_method;
+    JNIEnv* m_frame = nullptr;
+};
+
+// For the host, when it lets go of the Java part.
+void UnregisterJava();
+
+}  // namespace platform
