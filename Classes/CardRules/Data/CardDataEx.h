@@ -12,7 +12,7 @@ public:
 
     std::int32_t m_nBasePoint = 0;
     short m_nPointMult = 1;
-    // How many deals may pass without a call, and how many have.
+    // After how many biddings without a call the first bidder is made banker, and how many there have been.
     short m_nNotCallLimit = 1;
     short m_nNotCallCount = 0;
 
