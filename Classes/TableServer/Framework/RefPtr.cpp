@@ -1,0 +1,5 @@
+#include "TableServer/Framework/RefPtr.h"
+
+void RefCount::OnDestroy() {
+    delete this;
+}
