@@ -40,16 +40,6 @@ enum PowerBits : std::int32_t {
     kPowerPlay = 4,
 };
 
-// Which multiple a msgMultData announces.
-enum MultKind : std::uint8_t {
-    kMultCall = 0,
-    kMultBomb = 1,
-    kMultRob = 2,
-    kMultOpenHand = 3,
-    kMultSpring = 4,
-    kMultAntiSpring = 5,
-};
-
 // What makes the three base cards worth a bonus.
 enum SpecBaseKind : std::uint8_t {
     kSpecBaseNone = 0,
@@ -68,4 +58,8 @@ enum FortuneKind : std::uint8_t {
 // The points that a call-point answer bids: 0 for a pass.
 constexpr short PointsOfBid(std::int32_t answer) {
     return answer == kBidThreePoints ? 3 : answer == kBidTwoPoints ? 2 : answer == kBidOnePoint ? 1 : 0;
+}
+
+constexpr PowerBits BidOfPoints(short points) {
+    return points == 3 ? kBidThreePoints : points == 2 ? kBidTwoPoints : points == 1 ? kBidOnePoint : kBidNo;
 }
