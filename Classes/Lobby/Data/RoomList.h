@@ -1,0 +1,33 @@
+// One game's rooms, as read from the lobby's room-list file: XML in the Chinese charset whose root holds the games,
+// each of which holds its rooms.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct RoomList {
+    using Attributes = std::map<std::string, std::string>;
+
+    // Nothing when the text is not such a file. Without a game of that keyword the list is empty.
+    static std::optional<RoomList> Parse(std::string_view xml, std::string_view keyword);
+
+    // Whether the text is XML at all, of a size that is safe to read.
+    static bool IsReadable(std::string_view xml);
+
+    bool hasGame = false;
+    std::optional<std::string> treeId;
+    std::optional<std::string> nodeId;
+    // That of the last room.
+    std::optional<int> playType;
+
+    // One entry for each room, in UTF-8.
+    std::vector<std::string> names;
+    std::vector<std::string> maxPlayers;
+    // The address of the room's sign card, ending in "%s" for the numeric id; empty when it needs no sign-up.
+    std::vector<std::string> signUpUrls;
+    // A room without any attribute has no entry here.
+    std::vector<Attributes> attributes;
+};

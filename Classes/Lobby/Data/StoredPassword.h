@@ -1,0 +1,24 @@
+// Passwords in the key-value storage. They are sealed with AES-256-GCM under a key file that only the owner can read,
+// made in the writable folder at first use.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace password {
+
+// Never an empty text, even for an empty password. Nothing when the key file cannot be made.
+std::optional<std::string> Protect(std::string_view plain);
+
+// A text that is not in the protected form is a password stored in the clear by an earlier installation. Nothing when
+// a protected text is damaged or was sealed under another key.
+std::optional<std::string> Reveal(std::string_view stored);
+
+// When the password cannot be protected the key is removed instead, and the result is false.
+bool Save(const char* key, std::string_view plain);
+
+// False, with `plain` untouched, when nothing readable is stored.
+bool Load(const char* key, std::string& plain);
+
+}  // namespace password
