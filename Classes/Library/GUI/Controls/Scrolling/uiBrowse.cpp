@@ -1,0 +1,226 @@
+#include "Library/GUI/Controls/Scrolling/uiBrowse.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "Platform/Text.h"
+
+GUI_DEFINE_CLASS(uiBrowse, uiPanel);
+
+namespace {
+
+constexpr const char* kButtonCaption = "BrowseBtn";
+constexpr LONG kSignPitch = 40;
+// A panel dragged further than this is being scrolled, not tapped.
+constexpr LONG kTapSlack = 10;
+
+bool BeyondTapSlack(const POINT& from, const POINT& to) {
+    return std::abs(to.x - from.x) > kTapSlack || std::abs(to.y - from.y) > kTapSlack;
+}
+
+}  // namespace
+
+void uiBrowse::SetLPPanelBtn(uiButton* button) {
+    if (!button) return;
+    m_buttonTemplate = button;
+    button->SetRender(FALSE, FALSE, FALSE);
+}
+
+void uiBrowse::SetLPPanelSign(GUI* sign) {
+    if (!sign) return;
+    m_signTemplate = sign;
+    sign->SetRender(FALSE, FALSE, FALSE);
+}
+
+void uiBrowse::ForgetParts() {
+    uiPanel::ForgetParts();
+    m_buttons.clear();
+    m_signs.clear();
+    m_buttonTemplate = nullptr;
+    m_signTemplate = nullptr;
+}
+
+GUI* uiBrowse::GetButton(UINT index) const {
+    return index < m_buttons.size() ? m_buttons[index].Get() : nullptr;
+}
+
+UINT uiBrowse::GetColCount() const {
+    GUI* first = GetButton(0);
+    if (!first) return 0;
+    if (m_buttons.size() == 1) return 1;
+    for (UINT index = 1; index < m_buttons.size(); ++index)
+        if (m_buttons[index] && m_buttons[index]->GetStartPosX() != first->GetStartPosX()) return index;
+    return 0;
+}
+
+UINT uiBrowse::GetRowCount() const {
+    const UINT columnLength = GetColCount();
+    return columnLength != 0 ? GetButtonCount() / columnLength + 1 : 0;
+}
+
+BOOL uiBrowse::CreateButtons(UINT count) {
+    if (!m_buttonTemplate) return FALSE;
+    m_buttonTemplate->SetRender(FALSE, FALSE, FALSE);
+    for (UINT made = 0; made < count; ++made)
+        if (!AddAnimatedButton()) return FALSE;
+    return TRUE;
+}
+
+BOOL uiBrowse::CreateButton() {
+    if (!m_buttonTemplate) return FALSE;
+    m_buttonTemplate->SetRender(FALSE, FALSE, FALSE);
+    if (!platform::TextOf(m_buttonTemplate->GetResName()).empty()) return AddAnimatedButton();
+
+    auto plain = std::make_unique<GUI>();
+    const SIZE size = m_buttonTemplate->GetSize();
+    if (!plain->Create(kButtonCaption, size.cx, size.cy, nullptr, nullptr)) return FALSE;
+    AddButton(std::move(plain));
+    return TRUE;
+}
+
+bool uiBrowse::AddAnimatedButton() {
+    auto button = std::make_unique<uiButton>();
+    if (!button->FromAnimate(kButtonCaption, m_buttonTemplate->GetResName(), nullptr)) return false;
+    AddButton(std::move(button));
+    return true;
+}
+
+void uiBrowse::AddButton(std::unique_ptr<GUI> button) {
+    button->SetCapture(FALSE);
+    m_buttons.emplace_back(button.get());
+    AppendChild(button.release(), 0, 0);
+}
+
+BOOL uiBrowse::Arrange() {
+    GUI* first = GetButton(0);
+    if (!first) return FALSE;
+    const SIZE viewport = ViewportSize();
+    const SIZE item = first->GetSize();
+
+    POINT place{m_startX, m_startY};
+    first->SetStartPos(place);
+    for (UINT index = 1; index < m_buttons.size(); ++index) {
+        place.y += m_distanceY;
+        if (place.y > viewport.cy - item.cy) place = POINT{NextColumnX(place.x, item.cx, viewport.cx), m_startY};
+        if (m_buttons[index]) m_buttons[index]->SetStartPos(place);
+    }
+
+    LONG width = std::max(place.x + item.cx, viewport.cx);
+    if (IsPaged() && viewport.cx > 0) width = (width + viewport.cx - 1) / viewport.cx * viewport.cx;
+    SetSize(width, viewport.cy);
+    return TRUE;
+}
+
+// A column that would straddle two pages starts the next one.
+LONG uiBrowse::NextColumnX(LONG x, LONG itemWidth, LONG pageWidth) const {
+    const LONG right = x + m_distanceX + itemWidth;
+    if (IsPaged() && pageWidth > 0 && right % pageWidth < x % pageWidth)
+        return right / pageWidth * pageWidth + m_startX;
+    return x + m_distanceX;
+}
+
+BOOL uiBrowse::CreateSign() {
+    GUI* viewport = GetParent();
+    if (!viewport || !IsPaged() || !m_signTemplate) return FALSE;
+    m_signTemplate->SetRender(FALSE, FALSE, FALSE);
+    for (const auto& stale : m_signs)
+        if (stale) stale->RemoveSelf(TRUE);
+    m_signs.clear();
+
+    const LONG pages = viewport->GetGuiW() > 0 ? GetGuiW() / viewport->GetGuiW() : 0;
+    for (LONG page = 0; page < pages; ++page) {
+        auto sign = std::make_unique<GUI>();
+        if (!sign->FromAnimate("BrowseSign", m_signTemplate->GetResName(), 0, 0, nullptr, nullptr)) return FALSE;
+        sign->SetCapture(FALSE);
+        m_signs.emplace_back(sign.get());
+        viewport->AppendChild(sign.release(), 0, 0);
+    }
+    PlaceSigns();
+    LightSign(0);
+    return TRUE;
+}
+
+// The row is centred on the viewport and shifted by the template's position.
+void uiBrowse::PlaceSigns() {
+    if (m_signs.empty()) return;
+    const LONG rowWidth = static_cast<LONG>(m_signs.size() - 1) * kSignPitch + m_signs.front()->GetGuiW();
+    POINT offset = m_signTemplate->GetStartPos();
+    offset.x -= rowWidth / 2;
+    for (const auto& sign : m_signs) {
+        sign->SetReference(GetParent(), HOR_ALIGN::CENTER_LEFT, VER_ALIGN::TOP_TOP, offset);
+        offset.x += kSignPitch;
+    }
+}
+
+void uiBrowse::SetPanelSign() {
+    if (!GetParent() || !IsPaged() || !m_signTemplate) return;
+    const LONG pageWidth = ViewportSize().cx;
+    LightSign(pageWidth > 0 ? std::max(-GetStartPosX(), 0) / pageWidth : 0);
+}
+
+void uiBrowse::LightSign(UINT page) {
+    for (UINT index = 0; index < m_signs.size(); ++index)
+        if (m_signs[index]) m_signs[index]->GoAniFrame(index == page ? 1 : 0, FALSE, FALSE);
+}
+
+void uiBrowse::OnAutoMoveFinish() {
+    SetPanelSign();
+    uiPanel::OnAutoMoveFinish();
+}
+
+void uiBrowse::OnMouseLButton(LONG x, LONG y, UINT state) {
+    if (state == kMouseDown) PressItem();
+    if (state == kMouseUp && ClickPressedItem()) return;
+    uiPanel::OnMouseLButton(x, y, state);
+}
+
+void uiBrowse::OnMouseLeave() {
+    ReleasePressedItem();
+    uiPanel::OnMouseLeave();
+}
+
+// The pressed item travels with the finger, so a slow scroll is told from a tap only by the whole way it has come.
+void uiBrowse::OnDragTest(POINT* position) {
+    uiPanel::OnDragTest(position);
+    if (position && (BeyondTapSlack(GetWorldPos(), *position) || BeyondTapSlack(m_worldPosAtPress, *position)))
+        ReleasePressedItem();
+}
+
+std::optional<uiBrowse::ItemHit> uiBrowse::ItemUnderTouch() {
+    const POINT touch = GetCursorPos();
+    for (UINT index = 0; index < m_buttons.size(); ++index) {
+        GUI* item = GetButton(index);
+        if (!item) continue;
+        RECT box;
+        item->GetWorldRectInScale(box);
+        if (touch.x > box.left && touch.x < box.right && touch.y > box.top && touch.y < box.bottom)
+            return ItemHit{index, item, POINT{touch.x - box.left, touch.y - box.top}};
+    }
+    return std::nullopt;
+}
+
+void uiBrowse::PressItem() {
+    ReleasePressedItem();
+    const auto hit = ItemUnderTouch();
+    if (!hit) return;
+    m_pressedItem = hit->item;
+    m_worldPosAtPress = GetWorldPos();
+    hit->item->OnMouseLButton(hit->point.x, hit->point.y, kMouseDown);
+}
+
+bool uiBrowse::ClickPressedItem() {
+    const auto hit = ItemUnderTouch();
+    if (!hit || hit->item != m_pressedItem) return false;
+    hit->item->OnMouseLButton(hit->point.x, hit->point.y, kMouseUp);
+    ReleasePressedItem();
+    // A derived panel hears of the tap before the owner does.
+    OnChildCommand(hit->item, UICMD_MOUSE_BUTTON, kMouseClick, hit->index);
+    SendChildCommand(UICMD_BUTTON_CLICK, kMouseClick, hit->index);
+    return true;
+}
+
+void uiBrowse::ReleasePressedItem() {
+    GUI* item = m_pressedItem.Get();
+    m_pressedItem = nullptr;
+    if (item) item->OnMouseLeave();
+}

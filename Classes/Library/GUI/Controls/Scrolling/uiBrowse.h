@@ -1,0 +1,78 @@
+// A scrolling panel of item buttons cloned from a template, laid out in columns and optionally in pages, with a row of
+// signs that marks the current page. The items take no touches: the panel hands them its own, so that a drag may start
+// anywhere. A tap on an item reaches the owner as UICMD_BUTTON_CLICK with w 2 and l the item's index.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Library/GUI/Controls/Buttons/uiButton.h"
+#include "Library/GUI/Controls/Scrolling/uiPanel.h"
+
+class uiBrowse : public uiPanel {
+public:
+    GUI_DECLARE_CLASS(uiBrowse);
+
+    // The templates stay where the layout put them, hidden. Null is ignored.
+    void SetLPPanelBtn(uiButton* button);
+    void SetLPPanelSign(GUI* sign);
+
+    void SetDistanceX(LONG distance) { m_distanceX = distance; }
+    void SetDistanceY(LONG distance) { m_distanceY = distance; }
+    void SetStartXHor(LONG x) { m_startX = x; }
+    void SetStartYVer(LONG y) { m_startY = y; }
+
+    GUI* GetButton(UINT index) const;
+    UINT GetButtonCount() const { return static_cast<UINT>(m_buttons.size()); }
+    // The number of items in the first column; 0 when several items make only one column.
+    UINT GetColCount() const;
+    UINT GetRowCount() const;
+    // Lights the sign of the current page.
+    void SetPanelSign();
+
+    void OnAutoMoveFinish() override;
+    void OnMouseLeave() override;
+    void OnMouseLButton(LONG x, LONG y, UINT state) override;
+    void OnDragTest(POINT* position) override;
+
+    virtual BOOL CreateButtons(UINT count);
+    virtual BOOL CreateButton();
+    virtual BOOL CreateSign();
+    virtual BOOL Arrange();
+
+protected:
+    void ForgetParts() override;
+
+    std::vector<GuiPtr<GUI>> m_buttons;
+    // Children of the viewport, so that they do not scroll.
+    std::vector<GuiPtr<GUI>> m_signs;
+    GuiPtr<uiButton> m_buttonTemplate;
+    GuiPtr<GUI> m_signTemplate;
+    // The pitch between columns and between the items of one, and the place of the first item of a page.
+    LONG m_distanceX = 200;
+    LONG m_distanceY = 300;
+    LONG m_startX = 30;
+    LONG m_startY = 0;
+
+private:
+    struct ItemHit {
+        UINT index = 0;
+        GUI* item = nullptr;
+        POINT point;
+    };
+
+    bool AddAnimatedButton();
+    void AddButton(std::unique_ptr<GUI> button);
+    LONG NextColumnX(LONG x, LONG itemWidth, LONG pageWidth) const;
+    void PlaceSigns();
+    void LightSign(UINT page);
+
+    std::optional<ItemHit> ItemUnderTouch();
+    void PressItem();
+    bool ClickPressedItem();
+    void ReleasePressedItem();
+
+    GuiPtr<GUI> m_pressedItem;
+    POINT m_worldPosAtPress;
+};
