@@ -22,12 +22,14 @@ namespace canvas {
 // Fills the picture with black, and puts transform, clip and pen back to their first values.
 void Clear();
 
-// Until the matching pop, places go through `local` and then through what was current.
+// Until the matching pop, places go through `local` and then through what was current. A transform that only
+// moves is rounded to whole pixels, so that the half pixels of odd sizes do not add up along a tree.
 void PushTransform(const Transform& local);
 void PopTransform();
 const Transform& CurrentTransform();
 
-// The box is in the world, whatever the transform. It only cuts while clipping is enabled.
+// The box is in the world, whatever the transform. It only cuts while clipping is enabled. At first it
+// is the whole picture and clipping is enabled, so setting a box is enough.
 void SetClipBox(const Rect& box);
 Rect ClipBox();
 void EnableClip(bool enabled);

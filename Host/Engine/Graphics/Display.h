@@ -18,6 +18,7 @@ struct DisplayOptions {
     int width = 960;        // Of the picture, and at first of the window.
     int height = 640;
     bool fullscreen = false;
+    std::filesystem::path fontFolder = {};  // Where Noto Sans CJK is; empty for where Debian installs it.
 };
 
 // what() is one line that names the cause.

@@ -43,6 +43,7 @@ namespace textures {
 Texture* Load(std::string_view name);
 
 void PurgeUnused();
+void ForgetAll();
 std::size_t CachedCount();
 
 }  // namespace textures

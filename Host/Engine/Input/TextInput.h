@@ -39,20 +39,25 @@ public:
 
 namespace keyboard {
 
-// It also closes when the attached receiver dies and when the scene changes.
+// It also closes when the attached receiver dies, or is a node that a change of scene leaves behind.
 void SetOpen(bool open);
 bool IsOpen();
 
 TextReceiver* AttachedReceiver();
 
 // Where the text appears (from the picture's top-left corner, y downward), so that the input method can put its
-// list of candidates beside it. The place of the last touch is used until this is called.
+// list of candidates beside it. Every touch that begins sets it too.
 void SetTypingArea(const Rect& area);
 
 // For the director. While the keyboard is open, text, Enter, Backspace and Space belong to the receiver, and the back
 // key closes the keyboard; Consume says whether the event was one of those.
 bool Consume(const InputEvent& event);
 void SendNotices();
+
+// Closes the keyboard and lets go of the receiver without asking it.
+void Dismiss();
+
+// The same, and forgets the notices that are due.
 void Reset();
 
 }  // namespace keyboard

@@ -1,0 +1,29 @@
+#include "Engine/Graphics/Image.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "Engine/Backend/Renderer.h"
+
+namespace engine {
+
+Image::Image(int width, int height, Color fill)
+    : width(std::max(width, 0)), height(std::max(height, 0)), pixels(std::size_t(this->width) * this->height, fill) {}
+
+std::optional<Image> Image::Load(const std::filesystem::path& path) {
+    const Surface loaded(IMG_Load(path.c_str()));
+    if (!loaded || std::max(loaded->w, loaded->h) > kLargestTextureSide) return std::nullopt;
+    Image image(loaded->w, loaded->h);
+    const Surface target = SurfaceOver(image);
+    SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(loaded.get(), nullptr, target.get(), nullptr) != 0) return std::nullopt;
+    return image;
+}
+
+bool Image::SavePng(const std::filesystem::path& path) const {
+    const Surface surface = SurfaceOver(*this);
+    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#include "Engine/Graphics/Texture.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "Engine/Backend/Renderer.h"
+#include "Engine/Core/Lasting.h"
+#include "Engine/System/Files.h"
+#include "Engine/System/Log.h"
+
+namespace engine {
+namespace {
+
+struct TextureCache : std::map<std::string, Ref<Texture>, std::less<>> {};
+
+Uint32 ToTextureFormat(Color color) {
+    return Uint32(color.a) << 24 | color.Rgb();
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height) : m_width(width), m_height(height), m_storage(std::make_unique<Storage>()) {
+    if (!g_renderer.handle || width == 0 || height == 0) return;
+    m_storage->texture = SDL_CreateTexture(g_renderer.handle, kTextureFormat, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!m_storage->texture) LogError("Cannot make a texture of %dx%d: %s", width, height, SDL_GetError());
+}
+
+Texture::~Texture() {
+    if (SDL_Texture* handle = m_storage->Handle()) SDL_DestroyTexture(handle);
+}
+
+Ref<Texture> Texture::FromImage(const Image& image) {
+    auto texture = Ref<Texture>::Adopt(new Texture(image.width, image.height));
+    texture->Overwrite(0, 0, image);
+    return texture;
+}
+
+void Texture::Overwrite(int x, int y, const Image& image) {
+    SDL_Texture* handle = m_storage->Handle();
+    if (!handle || x < 0 || y < 0 || x + image.width > m_width || y + image.height > m_height) return;
+    std::vector<Uint32> pixels(image.pixels.size());
+    std::ranges::transform(image.pixels, pixels.begin(), ToTextureFormat);
+    m_storage->opaque &= std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 255; });
+    const SDL_Rect area{x, y, image.width, image.height};
+    SDL_UpdateTexture(handle, &area, pixels.data(), image.width * int(sizeof(Uint32)));
+}
+
+namespace textures {
+
+Texture* Load(std::string_view name) {
+    TextureCache& cache = Lasting<TextureCache>();
+    if (const auto found = cache.find(name); found != cache.end()) return found->second;
+    const std::filesystem::path path = files::FullPath(name);
+    const std::optional<Image> image = Image::Load(path);
+    if (!image) {
+        Log("Cannot read the picture %s", path.c_str());
+        return nullptr;
+    }
+    return cache.emplace(name, Texture::FromImage(*image)).first->second;
+}
+
+void PurgeUnused() {
+    std::erase_if(Lasting<TextureCache>(), [](const auto& entry) { return entry.second->ReferenceCount() == 1; });
+}
+
+void ForgetAll() {
+    Lasting<TextureCache>().clear();
+}
+
+std::size_t CachedCount() {
+    return Lasting<TextureCache>().size();
+}
+
+}  // namespace textures
+}  // namespace engine

@@ -1,0 +1,125 @@
+#include "Engine/Text/SystemText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "Engine/Backend/Renderer.h"
+#include "Engine/Text/Typeface.h"
+#include "Engine/Text/Utf8.h"
+
+namespace engine {
+namespace {
+
+int ToPixels(float length, int most) {
+    return length > 0 ? int(std::lround(std::min(length, float(most)))) : 0;
+}
+
+// Chinese breaks between any two characters, but a line does not start with a closing mark or cut a Latin word.
+bool MayBreakBetween(char32_t before, char32_t after) {
+    constexpr std::u32string_view kClosingMarks = U"，。、；：？！）》」』】”’…,.;:?!) ";
+    constexpr char32_t kFirstIdeographic = 0x2E80;
+    if (kClosingMarks.find(after) != kClosingMarks.npos) return false;
+    return before == ' ' || before >= kFirstIdeographic || after >= kFirstIdeographic;
+}
+
+// A text broken into lines.
+class Paragraph {
+public:
+    Paragraph(std::string_view text, const TextStyle& style)
+        : m_codes(DecodeUtf8(text)),
+          m_cut{std::max(1, ToPixels(style.fontSize, typeface::kLargestSize)), style.bold},
+          m_lineHeight(m_cut.size + (m_cut.size + 3) / 4),
+          m_align(style.align),
+          m_boxWidth(ToPixels(style.box.width, kLargestTextureSide)),
+          m_boxHeight(ToPixels(style.box.height, kLargestTextureSide)) {
+        for (std::size_t start = 0; start <= m_codes.size();) {
+            const std::size_t end = std::min(m_codes.find('\n', start), m_codes.size());
+            Wrap(std::u32string_view(m_codes).substr(start, end - start));
+            start = end + 1;
+        }
+    }
+
+    int Width() const { return m_boxWidth > 0 ? m_boxWidth : std::ranges::max(m_lines, {}, &Line::width).width; }
+    int Height() const { return m_boxHeight > 0 ? m_boxHeight : TextHeight(); }
+
+    Image Draw() const {
+        Image image(std::min(Width(), kLargestTextureSide), std::min(Height(), kLargestTextureSide));
+        const int spare = Height() - TextHeight();
+        int top = spare >= 0 ? spare / 2 : std::min(0, (Height() - m_lineHeight) / 2);
+        for (const Line& line : m_lines) {
+            int pen = m_align == TextAlign::Left ? 0 : (Width() - line.width) / (m_align == TextAlign::Center ? 2 : 1);
+            for (const char32_t code : line.codes) {
+                Stamp(image, typeface::Draw(code, m_cut), pen, top + typeface::Baseline(m_cut.size, m_lineHeight));
+                pen += typeface::Advance(code, m_cut);
+            }
+            top += m_lineHeight;
+        }
+        return image;
+    }
+
+private:
+    struct Line {
+        std::u32string_view codes;
+        int width;
+    };
+
+    int TextHeight() const { return int(m_lines.size()) * m_lineHeight; }
+
+    // At least one character, so that a narrow box still gets to the end of the text.
+    std::size_t FittingLength(std::u32string_view codes) const {
+        std::size_t lastBreak = 0;
+        int width = 0;
+        for (std::size_t i = 0; i < codes.size() && m_boxWidth > 0; ++i) {
+            if (i > 0 && MayBreakBetween(codes[i - 1], codes[i])) lastBreak = i;
+            width += typeface::Advance(codes[i], m_cut);
+            if (width > m_boxWidth && i > 0) return lastBreak > 0 && codes[i] != ' ' ? lastBreak : i;
+        }
+        return codes.size();
+    }
+
+    void Wrap(std::u32string_view codes) {
+        do {
+            Line line{codes.substr(0, FittingLength(codes)), 0};
+            codes.remove_prefix(line.codes.size());
+            if (!codes.empty()) {
+                line.codes = line.codes.substr(0, line.codes.find_last_not_of(' ') + 1);
+                codes.remove_prefix(std::min(codes.find_first_not_of(' '), codes.size()));
+            }
+            for (const char32_t code : line.codes) line.width += typeface::Advance(code, m_cut);
+            m_lines.push_back(line);
+        } while (!codes.empty());
+    }
+
+    static void Stamp(Image& image, const typeface::Coverage& glyph, int pen, int baseline) {
+        const int left = pen + glyph.left;
+        const int top = baseline - glyph.top;
+        for (int y = std::max(top, 0); y < std::min(top + glyph.height, image.height); ++y) {
+            for (int x = std::max(left, 0); x < std::min(left + glyph.width, image.width); ++x) {
+                std::uint8_t& alpha = image.At(x, y).a;
+                alpha = std::uint8_t(std::min(255, alpha + glyph.At(x - left, y - top)));
+            }
+        }
+    }
+
+    std::u32string m_codes;
+    typeface::Cut m_cut;
+    int m_lineHeight;
+    TextAlign m_align;
+    int m_boxWidth;
+    int m_boxHeight;
+    std::vector<Line> m_lines;
+};
+
+}  // namespace
+
+Ref<Texture> RenderText(std::string_view text, const TextStyle& style) {
+    return Texture::FromImage(Paragraph(text, style).Draw());
+}
+
+Size MeasureText(std::string_view text, const TextStyle& style) {
+    const Paragraph paragraph(text, style);
+    return {float(paragraph.Width()), float(paragraph.Height())};
+}
+
+}  // namespace engine
