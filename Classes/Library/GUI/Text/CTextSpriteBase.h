@@ -23,6 +23,7 @@ public:
 
     // Like printf, cut to 1023 bytes.
     [[gnu::format(printf, 1, 0)]] static std::string FormatText(const char* pattern, std::va_list arguments);
+    static engine::Size ToEngineSize(const SIZE& size);
 
     const char* getString() const override { return m_text.c_str(); }
     virtual ILabelProtocol* convertToLabelProtocol() { return this; }
@@ -50,7 +51,6 @@ public:
     bool StretchesPicture() const override { return false; }
 
 protected:
-    static engine::Size ToEngineSize(const SIZE& size);
     std::string CutToLimit(const char* text) const;
 
     // The text as shown.
