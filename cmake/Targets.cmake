@@ -31,7 +31,8 @@ function(ddz_tests label)
     add_executable(${label}Tests ${sources})
     target_link_libraries(${label}Tests PRIVATE ${arg_USES} GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${label}Tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         PROPERTIES LABELS ${label} TIMEOUT 300)
+                         PROPERTIES LABELS ${label} TIMEOUT 300
+                                    FAIL_REGULAR_EXPRESSION "WARNING.*(JNI|in native method)")
 endfunction()
 
 # The benchmarks of Benchmarks/<folder>, as the program <folder>Bench.

@@ -1,0 +1,20 @@
+#include "Screens/AppDelegate.h"
+
+#include "Engine/Audio/Audio.h"
+#include "Engine/Scene/Director.h"
+
+bool AppDelegate::OnLaunch() {
+    engine::Director::Get().SetFrameSeconds(1.0 / 60);
+    engine::Director::Get().Run(engine::Make<engine::Scene>());
+    return true;
+}
+
+void AppDelegate::OnBackground() {
+    engine::Director::Get().Pause();
+    engine::audio::PauseMusic();
+}
+
+void AppDelegate::OnForeground() {
+    engine::Director::Get().Resume();
+    engine::audio::ResumeMusic();
+}

@@ -1,0 +1,207 @@
+#include "Desktop/JavaHost.h"
+
+#include <dlfcn.h>
+#include <jni.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <sstream>
+
+#include "Desktop/BuildInfo.h"
+#include "Desktop/StartupError.h"
+#include "Engine/System/JavaVm.h"
+#include "Engine/System/Log.h"
+#include "Platform/Clock.h"
+#include "Platform/JniBridge.h"
+#include "Platform/UrlCoding.h"
+
+namespace desktop {
+namespace {
+
+struct Native {
+    const char* name;
+    const char* signature;
+    void* function = nullptr;
+};
+
+constexpr Native kCoreCallbacks[] = {
+    {"Register", "()V"},
+    {"haveBytes", "(I)V"},
+    {"HttpReturn", "(Ljava/lang/String;II)V"},
+    {"ButtonClickReturn", "(II)V"},
+    {"sendHeartBeat", "()V"},
+    {"onPayResult", "(Z)V"},
+    {"BundleLoginData", "(ILjava/lang/String;[B)V"},
+    {"BundleRoomData", "(Ljava/lang/String;ILjava/lang/String;IIIIIIILjava/lang/String;)V"},
+};
+
+JNIEnv* g_env = nullptr;
+jclass g_desktop = nullptr;
+jmethodID g_deliver = nullptr;
+Shell* g_shell = nullptr;
+
+void ShowBox(JNIEnv*, jclass, jstring title, jstring text, jstring buttons, jint id) {
+    SystemBox box{jstring2string(title), jstring2string(text), {}, id};
+    std::istringstream labels(jstring2string(buttons));
+    for (std::string label; std::getline(labels, label, '|');) box.buttons.push_back(label);
+    g_shell->ShowBox(std::move(box));
+}
+
+void ShowLoading(JNIEnv*, jclass, jint x, jint y, jint style) {
+    g_shell->ShowLoading(x, y, style);
+}
+
+void HideLoading(JNIEnv*, jclass) {
+    g_shell->HideLoading();
+}
+
+void OpenPage(JNIEnv*, jclass, jstring address) {
+    if (const std::string url = jstring2string(address); platform::IsWebUrl(url)) g_shell->OpenPage(url);
+}
+
+jboolean ApprovePayment(JNIEnv*, jclass, jstring product, jint amount, jstring orderId) {
+    return g_shell->ApprovePayment(jstring2string(product), amount, jstring2string(orderId));
+}
+
+template <void (*Write)(const char*, ...)>
+void LogLine(JNIEnv*, jclass, jstring line) {
+    Write("%s", jstring2string(line).c_str());
+}
+
+template <std::int64_t (*Read)()>
+jlong ReadClock(JNIEnv*, jclass) {
+    return Read();
+}
+
+void* Address(auto* function) {
+    return reinterpret_cast<void*>(function);
+}
+
+bool ReportException() {
+    if (!g_env->ExceptionCheck()) return false;
+    g_env->ExceptionDescribe();
+    return true;
+}
+
+void Bind(jclass owner, const Native& native) {
+    const JNINativeMethod method{const_cast<char*>(native.name), const_cast<char*>(native.signature), native.function};
+    g_env->RegisterNatives(owner, &method, 1);
+    if (ReportException()) throw StartupError(std::string("the Java part lacks the method ") + native.name);
+}
+
+// The core is already in the process, where Java's own search would not look. A program that holds only some of the
+// core's subsystems never asks for what the missing callbacks answer.
+void BindCoreCallbacks(jclass sysFunc) {
+    for (Native native : kCoreCallbacks) {
+        native.function = ::dlsym(RTLD_DEFAULT, (std::string("Java_com_qo_nepatest_SysFunc_") + native.name).c_str());
+        if (native.function) Bind(sysFunc, native);
+    }
+}
+
+void BindShell(jclass desktop) {
+    const Native natives[] = {
+        {"showBox", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V", Address(ShowBox)},
+        {"showLoading", "(III)V", Address(ShowLoading)},
+        {"hideLoading", "()V", Address(HideLoading)},
+        {"openPage", "(Ljava/lang/String;)V", Address(OpenPage)},
+        {"approvePayment", "(Ljava/lang/String;ILjava/lang/String;)Z", Address(ApprovePayment)},
+        {"log", "(Ljava/lang/String;)V", Address(&LogLine<engine::Log>)},
+        {"logError", "(Ljava/lang/String;)V", Address(&LogLine<engine::LogError>)},
+        {"milliseconds", "()J", Address(&ReadClock<platform::Milliseconds>)},
+        {"wallSeconds", "()J", Address(&ReadClock<platform::WallSeconds>)},
+    };
+    for (const Native& native : natives) Bind(desktop, native);
+}
+
+// The one that the game was built with; JAVA_HOME is for a machine that has it elsewhere.
+void* LoadVirtualMachine() {
+    for (const char* home : {kJdkHome, static_cast<const char*>(std::getenv("JAVA_HOME"))}) {
+        if (!home) continue;
+        if (void* library = ::dlopen((std::string(home) + "/lib/server/libjvm.so").c_str(), RTLD_NOW)) return library;
+    }
+    throw StartupError(std::string("no Java virtual machine in ") + kJdkHome + " or JAVA_HOME; install Java 17");
+}
+
+void CreateVirtualMachine(const JavaOptions& options) {
+    std::vector<std::string> flags = {"-Djava.class.path=" + options.jar.string(),
+                                      "-XX:+UseSerialGC",
+                                      "-Xmx32m",
+                                      "-Xrs",
+                                      "-XX:TieredStopAtLevel=1",
+                                      "-XX:-UsePerfData"};
+    if (options.checkJni) flags.emplace_back("-Xcheck:jni");
+    std::vector<JavaVMOption> list;
+    list.reserve(flags.size());
+    for (std::string& flag : flags) list.push_back({flag.data(), nullptr});
+    JavaVMInitArgs arguments{JNI_VERSION_10, static_cast<jint>(list.size()), list.data(), JNI_FALSE};
+
+    // Java reads the encoding of file names from the locale, and the plain "C" one cannot name a Chinese folder.
+    ::setenv("LANG", "C.UTF-8", false);
+    const auto create =
+        reinterpret_cast<decltype(&JNI_CreateJavaVM)>(::dlsym(LoadVirtualMachine(), "JNI_CreateJavaVM"));
+    JavaVM* vm = nullptr;
+    if (!create || create(&vm, reinterpret_cast<void**>(&g_env), &arguments) != JNI_OK) {
+        throw StartupError("the Java virtual machine did not start");
+    }
+    engine::SetJavaVm(vm);
+    // Java has switched the process to the user's locale, but prices are signed with a decimal point.
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+jclass FindJavaClass(const char* name, const std::filesystem::path& jar) {
+    if (jclass found = g_env->FindClass(name)) return found;
+    g_env->ExceptionClear();
+    throw StartupError("cannot load the Java part from " + jar.string());
+}
+
+void LoadJavaPart(const std::filesystem::path& jar) {
+    BindCoreCallbacks(FindJavaClass("com/qo/nepatest/SysFunc", jar));
+    jclass desktop = FindJavaClass("com/qo/nepatest/Desktop", jar);
+    BindShell(desktop);
+    g_deliver = g_env->GetStaticMethodID(desktop, "deliver", "()V");
+    g_desktop = static_cast<jclass>(g_env->NewGlobalRef(desktop));
+}
+
+// Answers why the Java part did not start, or nothing.
+std::string StartJavaPart(const JavaOptions& options) {
+    const auto text = [](const char* utf8) { return str2jstring(g_env, utf8, "UTF-8"); };
+    jmethodID start = g_env->GetStaticMethodID(
+        g_desktop, "start", "(Ljava/lang/String;Ljava/lang/String;IILjava/lang/String;)Ljava/lang/String;");
+    g_env->PushLocalFrame(4);
+    jobject answer =
+        g_env->CallStaticObjectMethod(g_desktop, start, text(options.dataFolder.c_str()), text(kVersion),
+                                      options.screenWidth, options.screenHeight, text(options.tvFile.c_str()));
+    std::string fault = ReportException() ? "the Java part failed" : jstring2string(static_cast<jstring>(answer));
+    g_env->PopLocalFrame(nullptr);
+    return fault;
+}
+
+void CallDesktop(jmethodID method, auto... arguments) {
+    g_env->CallStaticVoidMethod(g_desktop, method, arguments...);
+    if (ReportException()) engine::LogError("The Java part threw");
+}
+
+}  // namespace
+
+JavaHost::JavaHost(const JavaOptions& options, Shell& shell) {
+    if (!g_env) CreateVirtualMachine(options);
+    if (!g_desktop) LoadJavaPart(options.jar);
+    g_shell = &shell;
+    if (const std::string fault = StartJavaPart(options); !fault.empty()) throw StartupError(fault);
+}
+
+JavaHost::~JavaHost() {
+    platform::UnregisterJava();
+    CallDesktop(g_env->GetStaticMethodID(g_desktop, "stop", "()V"));
+    g_shell = nullptr;
+}
+
+void JavaHost::Deliver() {
+    CallDesktop(g_deliver);
+}
+
+void JavaHost::AnswerBox(int id, int button) {
+    CallDesktop(g_env->GetStaticMethodID(g_desktop, "answerBox", "(II)V"), id, button);
+}
+
+}  // namespace desktop

@@ -1,0 +1,50 @@
+package com.qo.nepatest;
+
+import java.io.IOException;
+import java.nio.file.Path;
+
+/** The Java part's other face: what the desktop host calls, and what it offers in return. */
+final class Desktop {
+    static Services services;
+
+    // The host has one thread; only that one may call these.
+    static native void showBox(String title, String text, String buttons, int notifyId);
+    static native void showLoading(int x, int y, int style);
+    static native void hideLoading();
+    static native void openPage(String url);
+    static native boolean approvePayment(String name, int amount, String orderId);
+    static native void log(String line);
+    static native void logError(String line);
+    static native long milliseconds();
+    static native long wallSeconds();
+
+    private Desktop() {}
+
+    /** Answers why the Java part could not start, or null. `tvFile` is empty unless we play the TV launcher. */
+    static String start(String dataFolder, String version, int width, int height, String tvFile) {
+        try {
+            TvLauncher tv = tvFile.isEmpty() ? null : new TvLauncher(Path.of(tvFile));
+            services = new Services(Path.of(dataFolder), version, width, height, tv);
+        } catch (IOException | IllegalArgumentException failure) {
+            return failure.getMessage();
+        }
+        services.core.Register();
+        return null;
+    }
+
+    /** Once a frame: everything that has happened since the last one reaches the core now. */
+    static void deliver() {
+        services.callbacks.deliver(services.core);
+        services.socket.deliver(services.core);
+        services.timer.deliver(services.core);
+    }
+
+    static void answerBox(int notifyId, int index) {
+        services.callbacks.post(core -> core.ButtonClickReturn(notifyId, index));
+    }
+
+    static void stop() {
+        services.socket.close();
+        services = null;
+    }
+}

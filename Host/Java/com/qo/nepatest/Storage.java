@@ -1,0 +1,84 @@
+package com.qo.nepatest;
+
+import static java.nio.charset.StandardCharsets.UTF_8;
+
+import java.io.IOException;
+import java.net.URLDecoder;
+import java.net.URLEncoder;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.List;
+import java.util.Map;
+import java.util.TreeMap;
+
+/**
+ * The key-value storage: one file of URL-encoded "key=value" lines between a first and a last line, by which a damaged
+ * file is known. Every change is on disk before the call returns.
+ */
+final class Storage {
+    private static final String FILE = "storage.txt";
+    private static final String FIRST_LINE = "doudizhu storage 1";
+    private static final String LAST_LINE = "end";
+    private static final long LARGEST_FILE = 4 << 20;
+
+    private final Folder folder;
+    private final Map<String, String> values = new TreeMap<>();
+
+    Storage(Folder folder) throws IOException {
+        this.folder = folder;
+        Path file = folder.file(FILE);
+        if (Files.exists(file) && !load(file)) setAside(file);
+    }
+
+    String get(String key) { return values.get(key); }
+
+    int getInt(String key) {
+        try {
+            return Integer.parseInt(get(key));
+        } catch (NumberFormatException absent) {
+            return 0;
+        }
+    }
+
+    void put(String key, String value) {
+        if (!value.equals(values.put(key, value))) save();
+    }
+
+    void remove(String key) {
+        if (values.remove(key) != null) save();
+    }
+
+    private boolean load(Path file) {
+        try {
+            if (Files.size(file) > LARGEST_FILE) return false;
+            List<String> lines = Files.readAllLines(file, UTF_8);
+            int last = lines.size() - 1;
+            if (last < 1 || !lines.get(0).equals(FIRST_LINE) || !lines.get(last).equals(LAST_LINE)) return false;
+            for (String line : lines.subList(1, last)) {
+                String[] pair = line.split("=", -1);
+                if (pair.length != 2) return false;
+                values.put(URLDecoder.decode(pair[0], UTF_8), URLDecoder.decode(pair[1], UTF_8));
+            }
+            return true;
+        } catch (IOException | IllegalArgumentException damaged) {
+            return false;
+        }
+    }
+
+    private void setAside(Path file) throws IOException {
+        values.clear();
+        Path aside = folder.file(FILE + ".damaged");
+        for (int n = 2; Files.exists(aside); n++) aside = folder.file(FILE + ".damaged" + n);
+        Files.move(file, aside);
+        Desktop.logError("The stored settings are damaged; starting with defaults. The file is kept as " + aside);
+    }
+
+    private void save() {
+        StringBuilder text = new StringBuilder(FIRST_LINE).append('\n');
+        for (Map.Entry<String, String> entry : values.entrySet()) {
+            text.append(URLEncoder.encode(entry.getKey(), UTF_8)).append('=');
+            text.append(URLEncoder.encode(entry.getValue(), UTF_8)).append('\n');
+        }
+        folder.writeText(FILE, text.append(LAST_LINE).append('\n').toString());
+    }
+}

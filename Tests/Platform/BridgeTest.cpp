@@ -1,0 +1,213 @@
+#include <gmock/gmock.h>
+
+#include "Engine/System/Files.h"
+#include "Platform/ITV.h"
+#include "Platform/JniBridge.h"
+#include "Platform/MsgBoxInvoke.h"
+#include "Platform/SysFunc.h"
+#include "Platform/TimerInvoke.h"
+#include "Platform/WebInvoke.h"
+#include "Support/TestClock.h"
+#include "Support/TestJava.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using support::TestJava;
+using testing::ElementsAre;
+using testing::Pair;
+
+std::string Stored(const char* key) {
+    std::string text = "absent";
+    SysFunc::LoadStringData(key, text);
+    return text;
+}
+
+std::string Info(int (*get)(std::string&)) {
+    std::string text = "stale";
+    get(text);
+    return text;
+}
+
+TEST(Bridge, AnswersFailureValuesBeforeRegistration) {
+    EXPECT_EQ(SysFunc::LoadIntData("KEY"), 0);
+    EXPECT_EQ(Stored("KEY"), "absent");
+    EXPECT_EQ(SysFunc::GetScreenWidth(), 0);
+    EXPECT_EQ(Info(SysFunc::GetDeviceMode), "Android Phone");
+    EXPECT_EQ(Info(SysFunc::GetBundleVersion), "");
+    EXPECT_EQ(platform::ToGb("确定"), "");
+    int type = 7, level = 8, levels = 9;
+    EXPECT_EQ(SysFunc::GetCurNet(type, level, levels), 1);
+    EXPECT_THAT((std::array{type, level, levels}), ElementsAre(7, 8, 9));
+}
+
+TEST(Bridge, MissingMethodIsLoggedAndLeavesTheBridgeWorking) {
+    TestJava java;
+    EXPECT_EQ(platform::JavaCall("NoSuchMethod", "()I").Int(), 0);
+    EXPECT_TRUE(java.log.Contains("Failed to find static method id of NoSuchMethod"));
+    // More calls than a frame of local references holds: the JVM's checks would warn of a leak.
+    for (int i = 0; i < 200; ++i) ASSERT_EQ(SysFunc::GetScreenWidth(), 960);
+}
+
+TEST(Charset, ConvertsBothWaysAndCutsAtACharacter) {
+    TestJava java;
+    EXPECT_EQ(platform::ToGb("确定"), "\xC8\xB7\xB6\xA8");
+    EXPECT_EQ(platform::ToUtf8("\xC8\xB7\xB6\xA8"), "确定");
+
+    std::string gb;
+    for (int i = 0; i < 341; ++i) gb += "\xC8\xB7";
+    EXPECT_EQ(platform::ToUtf8(gb).size(), 1023u);
+    EXPECT_EQ(platform::ToUtf8("a" + gb).size(), 1021u);
+}
+
+TEST(Storage, SurvivesARestart) {
+    TestJava java;
+    const char* awkward = "地主 a=b\n%41+😀";
+    SysFunc::SaveStringData("../KEY=", awkward);
+    SysFunc::SaveStringData("EMPTY", "");
+    SysFunc::SaveStringData("GONE", "x");
+    SysFunc::RemoveData("GONE");
+    SysFunc::SaveIntData("NUMBER", -7);
+    const std::string id = Info(SysFunc::GetUniqueIdentifier);
+
+    java.Restart();
+    EXPECT_EQ(Stored("../KEY="), awkward);
+    EXPECT_EQ(Stored("EMPTY"), "absent");
+    EXPECT_EQ(Stored("GONE"), "absent");
+    EXPECT_EQ(SysFunc::LoadIntData("NUMBER"), -7);
+    EXPECT_EQ(Info(SysFunc::GetUniqueIdentifier), id);
+    EXPECT_THAT(Info(SysFunc::MacAddress), testing::MatchesRegex("02(:[0-9a-f]{2}){5}"));
+    EXPECT_EQ(fs::status(java.DataFolder() / "storage.txt").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(Storage, DamagedFileIsSetAside) {
+    TestJava java;
+    SysFunc::SaveStringData("KEY", "value");
+    const fs::path file = java.DataFolder() / "storage.txt";
+    fs::resize_file(file, fs::file_size(file) - 6);
+    const auto damaged = engine::files::Read("storage.txt");
+
+    java.Restart();
+    EXPECT_EQ(Stored("KEY"), "absent");
+    SysFunc::SaveStringData("KEY", "new");
+    EXPECT_EQ(engine::files::Read("storage.txt.damaged"), damaged);
+}
+
+TEST(Storage, FileNamesCannotLeaveTheirFolder) {
+    TestJava java;
+    std::string text;
+    for (const char* name : {"../x", "a/b", "a\\b", ""}) {
+        SysFunc::SaveStorageData(name, "text");
+        EXPECT_FALSE(SysFunc::LoadStorageData(name, text)) << name;
+    }
+    EXPECT_FALSE(fs::exists(java.DataFolder() / "x"));
+    SysFunc::SaveStorageData("channel.dat", "7");
+    EXPECT_TRUE(SysFunc::LoadStorageData("channel.dat", text));
+    EXPECT_EQ(text, "7");
+}
+
+TEST(Device, GaugesHaveAScaleAndTheCalendarFollowsTheClock) {
+    support::TestClock clock;
+    TestJava java;
+    int type = 0, level = 0, levels = 0, scale = 0, status = 0, plugged = 0;
+    SysFunc::GetCurNet(type, level, levels);
+    SysFunc::GetCurBattery(level, scale, status, plugged);
+    EXPECT_GT(levels, 0);
+    EXPECT_GT(scale, 0);
+
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    clock.Advance(7s);
+    SysFunc::GetCurCalendar(year, month, day, hour, minute, second);
+    EXPECT_THAT((std::array{year, month, second}), ElementsAre(2024, 6, 7));
+}
+
+TEST(Device, VibratesOnlyWhenSwitchedOn) {
+    TestJava java;
+    for (const char* setting : {"0", "on", "1"}) {
+        EXPECT_FALSE(java.log.Contains("Vibration"));
+        SysFunc::SaveStringData("KW_DATA_QUAKE_ALARM", setting);
+        SysFunc::QuakeOneTime();
+    }
+    EXPECT_TRUE(java.log.Contains("Vibration of 500 ms"));
+}
+
+struct Listener final : MsgBoxListern, TimerListern, ITVListener {
+    void OnMessageBoxNotify(int box, int button) override { answers.emplace_back(box, button); }
+    void sendHeartBeat() override { ++beats; }
+    void onLoginData(int areaId, const char* user, unsigned char* session) override {
+        login = std::to_string(areaId) + user + std::to_string(session[15]);
+    }
+    void onRoomData(const TVRoomData& data) override { room = data; }
+
+    std::vector<std::pair<int, int>> answers;
+    int beats = 0;
+    std::string login;
+    TVRoomData room;
+};
+
+TEST(MessageBox, AnswerGoesToTheLatestListenerUnlessReleased) {
+    TestJava java;
+    Listener first, second;
+    MsgBoxInvoke::SysMessageBox("题", "文", &first, "确定|取消", 3);
+    EXPECT_THAT(java.boxes.at(0).buttons, ElementsAre("确定", "取消"));
+    MsgBoxInvoke::AttachListener(&second, 3);
+    java.AnswerBox(1);
+    java.Deliver();
+
+    MsgBoxInvoke::SysMessageBox(nullptr, "文", &second, nullptr, 5);
+    EXPECT_THAT(java.boxes.at(0).buttons, ElementsAre("确定"));
+    MsgBoxInvoke::ReleaseListener(&second);
+    java.AnswerBox(0);
+    java.Deliver();
+
+    EXPECT_THAT(first.answers, testing::IsEmpty());
+    EXPECT_THAT(second.answers, ElementsAre(Pair(3, 1)));
+}
+
+TEST(HeartBeat, TicksEveryTenSecondsUntilStoppedOrReleased) {
+    support::TestClock clock;
+    TestJava java;
+    Listener listener;
+    const auto beatsAfter = [&](std::chrono::milliseconds time) {
+        clock.Advance(time);
+        java.Deliver();
+        return listener.beats;
+    };
+    TimerInvoke::setListerner(&listener);
+    TimerInvoke::startHeartBeat();
+    EXPECT_EQ(beatsAfter(9999ms), 0);
+    EXPECT_EQ(beatsAfter(1ms), 1);
+    EXPECT_EQ(beatsAfter(10s), 2);
+    TimerInvoke::stopHeartBeat();
+    EXPECT_EQ(beatsAfter(30s), 2);
+    TimerInvoke::startHeartBeat();
+    TimerInvoke::Release();
+    EXPECT_EQ(beatsAfter(30s), 2);
+}
+
+TEST(WebPages, OnlyHttpAndHttpsOpen) {
+    TestJava java;
+    for (const char* url : {"file:///etc/passwd", "--help", "https://localhost/a"}) WebInvoke::openURL(url);
+    WebInvoke::requestWebPage("http://localhost/b", 10, 20);
+    WebInvoke::cancelWebPage();
+    WebInvoke::refresh();
+    EXPECT_THAT(java.pages, ElementsAre("https://localhost/a", "http://localhost/b"));
+}
+
+TEST(TvLauncher, HandsOverLoginAndRoomAfterTheCall) {
+    support::TempFolder folder;
+    TestJava java({.tvFile = folder.Write("tv",
+                                          "areaId=10\nuser=电视\nsession=000102030405060708090a0b0c0d0eff\n"
+                                          "roomId=7\nroomHost=127.0.0.1\nroomPort=40000\nroomRule=a=1;\n")});
+    Listener listener;
+    EXPECT_TRUE(ITV::isTV());
+    ITV::attachListener(&listener);
+    EXPECT_EQ(listener.login, "");
+    java.Deliver();
+    EXPECT_EQ(listener.login, "10电视255");
+    EXPECT_THAT(listener.room, testing::FieldsAre("", 7, "127.0.0.1", 40000, 0, 0, 0, 0, 0, 0, "a=1;"));
+}
+
+}  // namespace

@@ -1,0 +1,5 @@
+#include "Support/BuildTree.h"
+
+std::filesystem::path support::BuildTree() {
+    return DDZ_BUILD_TREE;
+}
