@@ -15,7 +15,7 @@ public:
     // Since the Unix epoch.
     virtual std::int64_t WallSeconds() const = 0;
     // What the next table seeds lrand48 with.
-    virtual long RandomSeed() const { return WallSeconds(); }
+    virtual long RandomSeed() const { return WallSeconds() / 2; }
 };
 
 // Null puts the system's clock back. The clock must outlive its use.

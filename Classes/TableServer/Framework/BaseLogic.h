@@ -82,12 +82,16 @@ private:
         std::uint32_t numberId;
     };
 
+    using Players = std::vector<std::unique_ptr<CLogicPlayer>>;
+
+    Players::iterator FindPlayer(std::uint32_t brandId, std::uint32_t numberId);
     CLogicPlayer* PlayerAtValidSeat(short seat);
+    CLogicPlayer* PlayerWatchedBy(const IUser* looker);
     void StartGame();
     void WaitForLastPlayer();
     void RemoveLatePlayer(const RefPtr<IUser>& user);
 
-    std::vector<std::unique_ptr<CLogicPlayer>> m_players;  // In order of arrival.
+    Players m_players;  // In order of arrival.
     WaitLastReadyType m_waitType = WAIT_LAST_READY_NONE;
     std::optional<Wait> m_wait;
 };

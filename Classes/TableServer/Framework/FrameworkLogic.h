@@ -204,10 +204,25 @@ protected:
 
     const Settings& GetSettings() const { return m_settings; }
     void MarkGameStarted();
+    void ReadyOnBehalfOf(const RefPtr<IUser>& user);
     // True when the start test must wait; it is then made as soon as it may be.
     bool PutOffStartTest();
     // `text` is GB18030 already.
-    void SendHintBox(const RefPtr<IUser>& to, std::string_view text, std::uint32_t color, int method);
+    static msgMessageBox MakeHintBox(std::string_view text, std::uint32_t color, int method);
+
+    // In the host's order.
+    void ForEachPlayer(auto&& visit) {
+        for (RefPtr<IUser> player; m_table && m_table->getNextPlayer(player);) visit(player);
+    }
+    void ForEachLooker(auto&& visit) {
+        for (RefPtr<IUser> looker; m_table && m_table->getNextSeeer(looker);) visit(looker);
+    }
+    // In seat order. Each is looked up when its turn comes, since a visit may change the seats.
+    void ForEachSnapshot(auto&& visit) {
+        for (short seat = 0; seat < GetMaxPlayers(); ++seat) {
+            if (CFrameworkPlayer* player = GetFrameworkPlayer(seat)) visit(*player);
+        }
+    }
 
 private:
     template <class Record>
@@ -225,7 +240,8 @@ private:
     void IntroduceUsers(const RefPtr<IUser>& user);
     void AnnounceEntry(const RefPtr<IUser>& user, bool relink);
     void SendRoomLinks(const RefPtr<IUser>& user);
-    void RemovePlayer(const RefPtr<IUser>& user, CFrameworkPlayer& player);
+    void MakeReady(const RefPtr<IUser>& user, CFrameworkPlayer& player);
+    void SeePlayerOut(const RefPtr<IUser>& user, CFrameworkPlayer& player);
 
     void EndGameOnCommand(const RefPtr<IUser>& user, const std::string& text);
     void ShowButtons(const RefPtr<IUser>& user, const std::string& text);

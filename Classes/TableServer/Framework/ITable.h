@@ -24,6 +24,9 @@ struct TALLY {
 
 struct APPEAL;
 
+// Why a user is removed. The logic is told, but treats them alike.
+enum LeaveReason : int { kLeaveUnexplained = 0, kLeaveForced = 1, kLeaveBetweenGames = 64 };
+
 class ITable {
 public:
     virtual ~ITable() = default;

@@ -24,7 +24,7 @@ public:
     bool IsWatchLooker(RefPtr<IUser> looker) const;
 
 private:
-    static std::vector<std::unique_ptr<CLogicPlayer>>& ms_listSleepLogicPlayers;
+    static std::vector<std::unique_ptr<CLogicPlayer>> ms_listSleepLogicPlayers;
 
     std::uint8_t m_watchAllowType = WATCH_ALLOW_ASK;
     std::vector<RefPtr<IUser>> m_allowedLookers;
