@@ -67,7 +67,9 @@ int CGameLogic::OnTimer() {
 
 int CGameLogic::OnGamePacket(RefPtr<IUser> user, std::uint16_t id, const char* data, int length) {
     OnCardLogicMsg(user, id, data, length);
-    return OnGameLogicMsg(user, id, data, length);
+    OnGameLogicMsg(user, id, data, length);
+    // Refusals are silent, and 0 would make the framework log an error for every move.
+    return 1;
 }
 
 int CGameLogic::OnGameLogicMsg(RefPtr<IUser> user, std::uint16_t id, const char* data, int length) {
