@@ -95,7 +95,8 @@ public:
     virtual bool on_test_atom_combs(const TCARDTYPE& type, const CardList& found, const CardList& rest,
                                     CombList& combs);
 
-    // The parts of a combination, main part first.
+    // The parts of a combination, main part first. Cards that split in several ways give the first way, whatever the
+    // main value.
     virtual bool form_atoms(const TCARDCOMB& comb, CombList& parts);
     // Every set of cards of the type in `hand` that holds the `required` cards.
     virtual bool findcards(const CardList& hand, CardTypeId id, const CardList& required, std::vector<CardList>& sets,
