@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "TableServer/Framework/FrameworkLogic.h"
-#include "TableServer/Framework/LogicPlayer.h"
+#include "TableServer/Framework/Seats/LogicPlayer.h"
 
 // What becomes of the one player whom the others wait for in vain.
 enum WaitLastReadyType : std::uint8_t {

@@ -7,9 +7,9 @@
 #include <span>
 #include <string>
 
-#include "TableServer/Framework/FrameworkPlayer.h"
 #include "TableServer/Framework/IGameLogic.h"
 #include "TableServer/Framework/ITable.h"
+#include "TableServer/Framework/Seats/FrameworkPlayer.h"
 
 enum class TalkType { System = 1 };
 

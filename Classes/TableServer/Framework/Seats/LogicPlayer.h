@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "TableServer/Framework/FrameworkPlayer.h"
+#include "TableServer/Framework/Seats/FrameworkPlayer.h"
 
 enum : std::uint8_t { WATCH_ALLOW_ASK = 0, WATCH_ALLOW_NONE = 1, WATCH_ALLOW_ALL = 2 };
 

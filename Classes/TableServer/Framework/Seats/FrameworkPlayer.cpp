@@ -1,4 +1,4 @@
-#include "TableServer/Framework/FrameworkPlayer.h"
+#include "TableServer/Framework/Seats/FrameworkPlayer.h"
 
 #include "TableServer/Framework/ITable.h"
 #include "TableServer/Framework/TableText.h"

@@ -1,4 +1,4 @@
-#include "TableServer/Framework/LogicPlayer.h"
+#include "TableServer/Framework/Seats/LogicPlayer.h"
 
 #include <algorithm>
 
