@@ -3,7 +3,8 @@
 
 // The virtual machine raises and handles SIGSEGV on purpose.
 extern "C" const char* __asan_default_options() {
-    return "handle_segv=0";
+    // Tracking the JVM's dynamic thread-local storage misreads its bounds, and the leak check then crashes at exit.
+    return "handle_segv=0:intercept_tls_get_addr=0";
 }
 
 extern "C" const char* __ubsan_default_options() {
