@@ -39,15 +39,15 @@ def _blank(size):
 
 def _rank(rank, x, y, size, colour):
     """The ten is squeezed, so that every index fits the strip that the next card leaves in view."""
-    squeeze, spacing = {"10": (0.7, -0.07 * size), "Q": (0.84, 0)}.get(rank, (0.94, 0))
+    squeeze, spacing = {"10": (0.68, -0.07 * size), "Q": (0.84, 0)}.get(rank, (0.94, 0))
     letters = text(-spacing / 2, 0, rank, size, colour, SERIF, stroke=colour, stroke_width=size * 0.04, letter_spacing=spacing)
     return group(letters, transform=f"translate({x} {y}) scale({squeeze} 1)")
 
 
 def _bust(size, name, **colours):
     width, height = size
-    scale = width * 0.63 / 120
-    return group(at(width * 0.345, height - 2.5 - 180 * scale, figure(name), scale=scale, **colours),
+    scale = width * 0.6 / 120
+    return group(at(width * 0.385, height - 2.5 - 180 * scale, figure(name), scale=scale, **colours),
                  clip_path=clip(_outline(size, "#000", 0.5)))
 
 
@@ -57,7 +57,7 @@ def face(size, suit, rank):
     if size == SMALL:
         return (_blank(size) + _rank(rank, 12.5, 13, 21, colour) + pip(suit, 12.5, 31, 12)
                 + pip(suit, 30, 43, 19))
-    column = width * 0.195
+    column = width * 0.205
     index = _rank(rank, column, height * 0.155, width * 0.35, colour) + pip(suit, column, height * 0.425, width * 0.23)
     if rank in COURT:
         return _blank(size) + _bust(size, COURT[rank], color=ROBES[colour]) + index
@@ -71,7 +71,7 @@ def joker(size, big):
     if size == SMALL:
         index = text(12.5, 13, "大" if big else "小", 16, colour, SANS) + text(12.5, 30, "王", 16, colour, SANS)
     else:
-        index = "".join(text(width * 0.185, height * (0.11 + 0.148 * i), letter, width * 0.225, colour, SERIF,
+        index = "".join(text(width * 0.2, height * (0.11 + 0.148 * i), letter, width * 0.225, colour, SERIF,
                              stroke=colour, stroke_width=width * 0.01) for i, letter in enumerate("JOKER"))
     return _blank(size) + _bust(size, "Joker", **motley) + index
 

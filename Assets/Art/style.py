@@ -185,7 +185,7 @@ def ribbon(x, y, width, height, fill=LACQUER):
               rect(-w + 4, -h + 3, width - 8, h * 0.8, 5, down("#ffffff40", "#ffffff00")))
 
 
-def panel(x, y, width, height):
+def panel(x, y, width, height, paper=PAPER):
     """Cream paper in a frame of lacquer and gold. Its shadow reaches ten pixels beyond it; the paper starts 12 in."""
     fret = line("M0 22V0H22M6 16V6H16V12H11", "#d9ac5e", 1.6)
     corners = (group(fret, transform=f"translate({cx} {cy}) scale({sx} {sy})")
@@ -193,7 +193,7 @@ def panel(x, y, width, height):
     return (shadow(x, y + 3, width, height, 22, 3.5, 0.6)
             + rect(x, y, width, height, 22, "#a81c1a", stroke="#4d0a0a", stroke_width=1.5)
             + rect(x + 2.5, y + 2.5, width - 5, height - 5, 20, stroke="#efc05a", stroke_width=2.5)
-            + rect(x + 11, y + 11, width - 22, height - 22, 13, PAPER, stroke="#e0a93c", stroke_width=2)
+            + rect(x + 11, y + 11, width - 22, height - 22, 13, paper, stroke="#e0a93c", stroke_width=2)
             + "".join(corners))
 
 
@@ -222,10 +222,10 @@ def band(width, height, colour="#160a06"):
             + rect(0, 0, width, 2, 0, gold) + rect(0, height - 2, width, 2, 0, gold))
 
 
-def portrait(x, y, radius, name, tone):
-    """The head and shoulders of a figure in a gold ring."""
+def portrait(x, y, radius, name, backdrop):
+    """The head and shoulders of a figure in a gold ring; `backdrop` is the inner and outer colour behind it."""
     return at(x, y, circle(0, 2.5, 50, "#00000060"), circle(0, 0, 50, GOLD_LEAF, stroke="#5e3208", stroke_width=1.2),
-              circle(0, 0, 45, radial(tone.light, tone.dark, centre=(0.5, 0.35), radius=0.7)),
+              circle(0, 0, 45, radial(*backdrop, centre=(0.5, 0.35), radius=0.7)),
               group(at(-55, -54, figure(name), scale=0.55), clip_path=clip(circle(0, 0, 45))),
               circle(0, 0, 45, stroke="#5e3208", stroke_width=1.5), scale=radius / 50)
 
