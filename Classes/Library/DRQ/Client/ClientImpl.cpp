@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr int kNoResultPointer = -4;
-
 class ClientImpl final : public IGameView {
 public:
     int QueryInterface(void** result) override {

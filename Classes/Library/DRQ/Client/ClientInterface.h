@@ -4,6 +4,8 @@
 
 #include "Platform/Types.h"
 
+inline constexpr int kNoResultPointer = -4;
+
 class IClientUnknown {
 public:
     // Adds a reference and stores the object in `result`. 0 on success.
@@ -34,5 +36,5 @@ protected:
     ~IGameShell() = default;
 };
 
-// Stores a new IGameView* that holds one reference. -4 for a null `result`.
+// Stores a new IGameView* that holds one reference.
 extern "C" int CreateClientInterfaceEx(void** result);
