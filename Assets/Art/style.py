@@ -237,9 +237,13 @@ def seal(x, y, radius, character, tone=RED):
               text(0, 0, character, 23, CREAM), scale=radius / 24)
 
 
+def fade(frame):
+    return [Step(frame, alpha=1 - i / 10) for i in range(1, 10)]
+
+
 def pop(hold, sound="", frames=(0,), ticks=4):
     """Steps that slam a sign down, show `frames` in turn for about `hold` ticks, and let it fade."""
     arrival = ((1.7, 0.15), (1.5, 0.4), (1.3, 0.7), (1.1, 1), (0.94, 1), (0.9, 1), (0.95, 1), (1.02, 1))
     steps = [Step(frames[0], 1, scale, alpha, "" if i else sound) for i, (scale, alpha) in enumerate(arrival)]
     steps += [Step(frames[i % len(frames)], ticks) for i in range(hold // ticks)]
-    return steps + [Step(steps[-1].frame, 1, 1, 1 - i / 10) for i in range(1, 10)]
+    return steps + fade(steps[-1].frame)

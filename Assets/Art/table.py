@@ -129,9 +129,9 @@ for name, words, tone in (("NotCall", "不叫", SILVER), ("NotRob", "不抢", SI
                           ("OnePoint", "1分", GOLD), ("TwoPoints", "2分", GOLD), ("ThreePoints", "3分", GOLD),
                           ("Call", "叫地主", GOLD), ("Rob", "抢地主", GOLD)):
     picture(f"Game.Sign{name}", (140, 60), style.lettering(69, 28, words, 46, tone))
-picture("Game.SignReady", (140, 60), style.lettering(69, 28, "准备", 46, GREEN))
+picture("Game.SignReady", (140, 60), style.lettering(69, 28, "准备", 46, ORANGE))
 picture("Game.SignNoBigger", (560, 52), style.band(560, 52) + text(280, 26, "没有牌能大过上家", 27, CREAM, letter_spacing=3),
-        steps=[*(Step(0, 1, 1, i / 8) for i in range(1, 8)), Step(0, 80), *(Step(0, 1, 1, 1 - i / 12) for i in range(12))])
+        steps=[Step(0, 90), *style.fade(0)])
 picture("Game.BadgeOpen", (40, 40), style.seal(20, 20, 19, "明", BLUE))
 picture("Game.BadgeFortune", (40, 40), style.seal(20, 20, 19, "福"))
 picture("Game.BadgeTask", (40, 40), style.seal(20, 20, 19, "任", GREEN))

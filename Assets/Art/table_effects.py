@@ -8,6 +8,8 @@ from Tools.catalog import Step, picture
 from Tools.svg import across, at, circle, down, ellipse, emoji, figure, line, path, polar, radial, rect, star
 
 FIRE = radial("#ffffff", (0.3, "#fff07a"), (0.65, "#ff9a1e"), "#e8380f")
+BLAST = (256, 256)
+RUN = "Game.snd_run"
 BONUS = "Game.snd_bonus"
 
 
@@ -32,8 +34,8 @@ def streak(width, height, tone):
             + rect(26, middle - 24, width - 26, 2.5, 0, light) + rect(0, middle + 25, width - 26, 2.5, 0, light))
 
 
-for name, words, tone, sound in (("DanShun", "顺子", BLUE, "Game.snd_run"), ("ShuangShun", "连对", PURPLE, "Game.snd_run"),
-                                 ("SanShun", "三顺", RED, "Game.snd_run"), ("SanDaiYi", "三带一", BLUE, ""),
+for name, words, tone, sound in (("DanShun", "顺子", BLUE, RUN), ("ShuangShun", "连对", PURPLE, RUN),
+                                 ("SanShun", "三顺", RED, RUN), ("SanDaiYi", "三带一", BLUE, ""),
                                  ("SanDaiEr", "三带二", BLUE, ""), ("SiDaiEr", "四带二", PURPLE, "")):
     sign(f"GameAni.Ani{name}", (260, 96), streak(260, 96, tone) + style.lettering(128, 46, words, 60), sound, hold=25)
 
@@ -51,30 +53,29 @@ def blast(age):
 
 
 def explosion(words, tone):
-    """Frames of 290 by 290, in which the name of the play grows out of the blast."""
-    return [at(145, 145, blast(i / 5), style.lettering(0, 0, words, min(92, 44 + 20 * i), tone, rim="#fff3c0"))
-            for i in range(6)]
+    """Frames in which the name of the play grows out of the blast."""
+    return [at(128, 128, blast(i / 5), style.lettering(0, 0, words, min(92, 44 + 20 * i), tone, rim="#fff3c0"),
+               scale=0.9) for i in range(6)]
 
 
 def aftermath(first):
     last = first + 5
-    return ([Step(frame, 4) for frame in range(first, last)] + [Step(last, 20)]
-            + [Step(last, 1, 1, 1 - i / 10) for i in range(1, 10)])
+    return [*(Step(frame, 4) for frame in range(first, last)), Step(last, 20), *style.fade(last)]
 
 
 # The table shakes from the first tick, so the fuse is short.
-picture("GameAni.AniBomb", (290, 290),
-        at(145, 150, figure("Bomb"), at(52, -56, star(8, 18, 7, FIRE)), scale=1.3), *explosion("炸弹", RED),
+picture("GameAni.AniBomb", BLAST,
+        at(128, 132, figure("Bomb"), at(52, -56, star(8, 18, 7, FIRE)), scale=1.3), *explosion("炸弹", RED),
         steps=[Step(0, 1, scale) for scale in (1.5, 1.3, 1.1, 1, 1, 1.08)] + aftermath(1))
 
 
 def launch(height):
     flame = path("M-13 50Q-22 84 0 128Q22 84 13 50Z", down("#ffffff", (0.3, "#ffe23a"), "#ff501000"))
-    return at(145, height, flame, figure("Rocket"), scale=0.95)
+    return at(128, height, flame, figure("Rocket"), scale=0.85)
 
 
-picture("GameAni.AniKingBomb", (290, 290), *map(launch, (172, 160, 138, 108, 76)), *explosion("王炸", GOLD),
-        steps=[Step(0, 8, sound="Game.snd_rocket"), *(Step(frame, 4) for frame in range(1, 5)), *aftermath(5)])
+picture("GameAni.AniKingBomb", BLAST, *map(launch, (152, 136, 106, 68)), *explosion("王炸", GOLD),
+        steps=[Step(0, 10, sound="Game.snd_rocket"), *(Step(frame, 5) for frame in range(1, 4)), *aftermath(4)])
 
 
 def flight(beat):
@@ -87,8 +88,7 @@ def flight(beat):
 
 
 picture("GameAni.AniFeiJi", (368, 124), *map(flight, range(3)),
-        steps=[Step(0, 3, sound="Game.snd_plane"), *(Step(i % 3, 3) for i in range(1, 15)),
-               *(Step(i % 3, 1, 1, 1 - i / 10) for i in range(1, 10))])
+        steps=[Step(0, 3, sound="Game.snd_plane"), *(Step(i % 3, 3) for i in range(1, 15)), *style.fade(0)])
 
 
 def announcement(key, badge, words, tone=RED, sound=BONUS):
@@ -132,6 +132,6 @@ def fortune(key, size, words):
             steps=style.pop(84, frames=range(5), ticks=6))
 
 
-fortune("GameAni.BigFortune", (320, 220), "天降大福星")
+fortune("GameAni.BigFortune", (290, 200), "天降大福星")
 fortune("GameAni.SmallFortune", (150, 130), "小福星")
 picture("GameAni.FortuneGlow", (360, 360), style.rays(180, 180, 180))

@@ -35,10 +35,10 @@ for name, label in (("Animate", "动画效果"), ("AutoStart", "自动开始"), 
                     ("SavePower", "省电模式"), ("Vibrate", "震动提醒")):
     style.check_box(f"Theme.Check{name}", label, 170)
 
-picture("Theme.Logo", (560, 250),
-        at(52, 26, figure("Landlord"), scale=0.72, rotate=-9) + at(366, 4, figure("Farmer"), scale=0.72, rotate=9)
-        + style.ribbon(280, 186, 440, 72) + style.lettering(280, 168, "斗地主", 108, font=SERIF, rim="#ffe9a8")
-        + style.coin(72, 214, 19) + style.coin(488, 214, 19) + style.sparkle(148, 124, 17) + style.sparkle(430, 200, 12))
+picture("Theme.Logo", (560, 290),
+        at(108, 14, figure("Landlord"), scale=0.84, rotate=-7) + at(286, -6, figure("Farmer"), scale=0.84, rotate=7)
+        + style.ribbon(280, 226, 440, 72) + style.lettering(280, 216, "斗地主", 108, font=SERIF, rim="#ffe9a8")
+        + style.coin(72, 254, 19) + style.coin(488, 254, 19) + style.sparkle(146, 176, 17) + style.sparkle(430, 246, 12))
 
 _tile = rect(8, 8, 240, 240, 54)
 loose_picture("icon.png", (256, 256),
