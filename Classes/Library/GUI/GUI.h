@@ -19,6 +19,10 @@
 
 class CBaseSprite;
 
+namespace engine {
+class Texture;
+}
+
 class GUI {
 public:
     static const RuntimeClassInfo classGUI;
@@ -335,6 +339,8 @@ private:
     friend class CBaseSprite;
     friend class GuiWatch;
 
+    // Null shows the whole texture.
+    BOOL FromPicture(const char* caption, engine::Texture* texture, const RECT* region, GUI* owner);
     void ExpirePointers();
 
     mutable GuiWatch* m_firstWatch = nullptr;

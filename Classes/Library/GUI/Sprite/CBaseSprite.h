@@ -267,13 +267,18 @@ protected:
     void Tell(void (GUI::*hook)(Parameters...), Arguments&&... arguments) {
         if (m_lpGui) (m_lpGui->*hook)(std::forward<Arguments>(arguments)...);
     }
+    // Calls a hook of the parent with the control as its first argument, if both are still there.
+    template <class... Parameters, class... Arguments>
+    void TellParent(void (GUI::*hook)(GUI*, Parameters...), Arguments&&... arguments) {
+        if (m_lpGui && m_lpParent) (m_lpParent.Get()->*hook)(m_lpGui, std::forward<Arguments>(arguments)...);
+    }
     // Sends a command to the control's owner, if the control is still there.
     void Report(UINT code, WPARAM w = 0, LPARAM l = 0);
 
 private:
     friend class GUI;
 
-    using Children = std::vector<engine::Ref<CBaseSprite>>;
+    using SpriteList = std::vector<engine::Ref<CBaseSprite>>;
     using CursorHook = void (GUI::*)(UINT, LONG, LONG);
     using TouchStep = BOOL (CBaseSprite::*)(const engine::Touch&);
 
@@ -298,10 +303,11 @@ private:
             if (Holds(*child)) visit(*child);
         }
     }
-    Children SnapshotChildren() const;
+    SpriteList SnapshotChildren() const;
     bool Holds(const CBaseSprite& child) const { return child.ParentNode() == this && child.m_lpGui; }
     CBaseSprite* ParentSprite() const;
     BOOL Attach(GUI* child, POINT pos, const GUI* ref, bool before);
+    void Link(CBaseSprite& child, const GUI* ref, bool before);
     void Unlink(CBaseSprite& child);
     void Disown();
     void AbandonDescendants();
@@ -324,19 +330,21 @@ private:
 
     UINT Start(engine::Action* change, UINT delay, std::function<void()> finish, bool isMove = false);
     UINT StartMove(engine::Action* move, UINT delay);
+    void ReportFinished(UINT code, LPARAM l = 0);
     std::function<void()> Finishing(UINT code, LPARAM l = 0);
     void StopActionsOfSubtree();
     void StartZoom(bool showing);
     BOOL TurnHidingRound();
 
     const AniFrame* CurrentFrame() const;
+    bool HasFrame(LONG frame) const;
     void BindAnimation(const char* ani);
     void ShowRegion(engine::Texture* texture, const RECT& region);
     void Play(LONG frame, LONG repeat, LONG step, BOOL silent);
     BOOL TestChangeFrame();
     void ChangeFrame();
     void updateTextureFrame();
-    void Tile();
+    void Tile(engine::Texture* texture);
 
     static inline BYTE m_nFrequency = 60;
     // Each entry holds one reference.

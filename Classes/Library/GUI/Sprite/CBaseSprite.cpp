@@ -1,0 +1,137 @@
+// The sprite's life, its flags, and the walks that update and draw the tree.
+#include "Library/GUI/Sprite/CBaseSprite.h"
+
+#include "Engine/Graphics/Canvas.h"
+#include "Platform/Text.h"
+
+CBaseSprite::~CBaseSprite() {
+    ClearGuiRelating();
+    m_vctChilds.clear();
+    if (GUI* control = std::exchange(m_lpGui, nullptr)) {
+        control->m_lpBaseSprite = nullptr;
+        delete control;
+    }
+}
+
+// The control lets go of its sprite, which then lives only as long as the pool or a running walk holds it.
+void CBaseSprite::Disown() {
+    const engine::Ref<CBaseSprite> self = this;
+    ClearGuiRelating();
+    if (CBaseSprite* parent = ParentSprite()) parent->Unlink(*this);
+    if (engine::Node* layer = ParentNode()) layer->DetachNode(this);
+    m_lpGui = nullptr;
+    for (; m_nRemoveRef > 0; --m_nRemoveRef) Release();
+}
+
+// To everyone else the descendants are dead from now on, though they are freed later.
+void CBaseSprite::AbandonDescendants() {
+    for (GUI* child : m_vctChilds) {
+        CBaseSprite& sprite = *child->GetSprite();
+        sprite.AbandonDescendants();
+        sprite.ClearGuiRelating();
+        sprite.m_lpParent = nullptr;
+        sprite.m_lpOwner = nullptr;
+        child->ExpirePointers();
+    }
+}
+
+void CBaseSprite::Report(UINT code, WPARAM w, LPARAM l) {
+    if (m_lpGui) m_lpGui->SendChildCommand(code, w, l);
+}
+
+BOOL CBaseSprite::OnUpdate(float dt) {
+    if (m_bAniPlaying && TestChangeFrame()) ChangeFrame();
+    if (!m_lpGui) return FALSE;
+    if (m_lpGui->OnUpdate(dt)) UpdateChildren(dt);
+    if (m_bUpdateTex) {
+        m_bAniSilent = TRUE;
+        updateTextureFrame();
+        m_bUpdateTex = FALSE;
+    }
+    if (!m_vctPath.empty()) TakePathStep();
+    return TRUE;
+}
+
+// Goes by index, without a copy of the list, because it runs for every control in every frame.
+void CBaseSprite::UpdateChildren(float dt) {
+    for (std::size_t index = 0; m_lpGui && index < m_vctChilds.size();) {
+        const std::size_t count = m_vctChilds.size();
+        const GUI* child = m_vctChilds[index];
+        const engine::Ref<CBaseSprite> sprite = child->GetSprite();
+        sprite->OnUpdate(dt);
+
+        const bool nextMovedUp =
+            index < m_vctChilds.size() && m_vctChilds.size() < count && m_vctChilds[index] != child;
+        if (!nextMovedUp) ++index;
+    }
+}
+
+void CBaseSprite::Draw() {
+    if (!IsShown() || !m_lpGui) return;
+
+    // The canvas is in the parent's space already, which saves a walk up the tree.
+    const POINT pos = TopLeftOf(engine::canvas::CurrentTransform().Apply(Position()), WindowSize().cy);
+    const LONG w = GetGuiW();
+    const LONG h = GetGuiH();
+    m_lpGui->OnBeforeRender(pos.x, pos.y, w, h);
+    if (m_lpGui && m_lpGui->OnRender(pos.x, pos.y, w, h)) RenderChilds();
+    if (m_lpGui) {
+        m_lpGui->OnAfterRender(pos.x, pos.y, w, h);
+    } else {
+        AfterRender();
+    }
+}
+
+void CBaseSprite::DrawContent() {
+    const engine::Size picture{Region().width, Region().height};
+    if (!CurrentTexture() || picture.width <= 0 || picture.height <= 0) return;
+
+    const engine::Size size = ContentSize();
+    if (size == picture || !StretchesPicture()) {
+        Sprite::DrawContent();
+        return;
+    }
+    engine::canvas::PushTransform({{size.width / picture.width, 0}, {0, size.height / picture.height}, {}});
+    Sprite::DrawContent();
+    engine::canvas::PopTransform();
+}
+
+BOOL CBaseSprite::SetVisible(BOOL visible) {
+    m_bVisible = visible != FALSE;
+    SetShown(m_bVisible);
+    Tell(&GUI::OnShow, visible);
+    TellParent(&GUI::OnChildShow, visible);
+    return TRUE;
+}
+
+BOOL CBaseSprite::SetAlpha(BYTE alpha, BOOL recursive) {
+    setOpacity(alpha);
+    if (recursive) {
+        for (GUI* child : m_vctChilds) child->SetAlpha(alpha, TRUE);
+    }
+    return TRUE;
+}
+
+BOOL CBaseSprite::SetColor(DWORD color) {
+    SetTint(engine::Color::FromRgb(color));
+    return TRUE;
+}
+
+BOOL CBaseSprite::SetCapture(BOOL capture) {
+    m_bCapture = capture != FALSE;
+    Tell(&GUI::OnCapture, capture);
+    return TRUE;
+}
+
+BOOL CBaseSprite::SetFocus() {
+    ms_lpFocus = m_lpGui;
+    return TRUE;
+}
+
+std::string CBaseSprite::SetCaption(const char* caption) {
+    return std::exchange(m_strCaption, std::string(platform::TextOf(caption)));
+}
+
+void CBaseSprite::SetToolTips(const char* text) {
+    m_strToolTips = platform::TextOf(text);
+}
