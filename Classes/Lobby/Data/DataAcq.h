@@ -26,3 +26,6 @@ public:
 private:
     bool m_sending = false;
 };
+
+// Adds 1 to the integer stored under the key.
+void RaiseStoredCount(const char* key);

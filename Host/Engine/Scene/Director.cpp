@@ -4,6 +4,7 @@
 #include "Engine/Graphics/Texture.h"
 #include "Engine/Input/TextInput.h"
 #include "Engine/Scene/Scheduler.h"
+#include "Engine/System/NextFrame.h"
 #include "Engine/Text/Utf8.h"
 
 namespace engine {
@@ -69,6 +70,7 @@ void Director::PurgeCaches() {
 void Director::Update() {
     SwitchScenes();
     if (!m_paused) {
+        RunFrameTasks();
         keyboard::SendNotices();
         Scheduler::Get().Tick(m_frameSeconds);
     }
