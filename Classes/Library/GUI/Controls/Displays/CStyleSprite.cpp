@@ -71,16 +71,12 @@ std::vector<Cell> CellsOf(const Animate& style, SIZE size, bool vertical) {
 struct Fit {
     Fit(const Span& span, LONG natural) {
         const LONG length = std::max(span.length.value_or(natural), 0);
-        const LONG halfGrowth = (length - natural) / 2;
-        offset = span.start + halfGrowth;
+        offset = span.start + (length - natural) / 2;
         if (natural > 0) scale = static_cast<float>(length) / static_cast<float>(natural);
-        if (length > 0) pivot = static_cast<float>(halfGrowth + natural / 2) / static_cast<float>(length);
     }
 
     LONG offset = 0;
     float scale = 1;
-    // A control's centre lies on a whole pixel. Anchoring the piece there keeps an odd length from leaving a seam.
-    float pivot = 0.5F;
 };
 
 }  // namespace
@@ -161,7 +157,6 @@ void CStyleSprite::LayOutPieces(const Animate& style, SIZE size) {
         piece->SetScaleX(x.scale);
         piece->SetScaleY(y.scale);
         piece->SetStartPos(style.shift.x + x.offset, style.shift.y + y.offset);
-        piece->GetSprite()->SetAnchor({x.pivot, 1 - y.pivot});
     }
 }
 
