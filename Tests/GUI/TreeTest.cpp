@@ -1,0 +1,208 @@
+#include "Engine/Graphics/Texture.h"
+#include "GUI/Probe.h"
+#include "Library/GUI/Scene/BaseWnd.h"
+
+namespace {
+
+using namespace support;
+using Tree = ProbeScene;
+using Lifetime = ProbeScene;
+using Scenes = ProbeScene;
+
+std::string Captions(const GUI* parent) {
+    std::string captions;
+    for (GUI* child = parent->GetNextChild(nullptr); child; child = parent->GetNextChild(child)) {
+        captions += child->GetCaption();
+    }
+    return captions;
+}
+
+struct Branch : GUI {
+    GUI_DECLARE_CLASS(Branch);
+};
+struct Leaf : Branch {
+    GUI_DECLARE_CLASS(Leaf);
+};
+GUI_DEFINE_CLASS(Branch, GUI);
+GUI_DEFINE_CLASS(Leaf, Branch);
+
+TEST(ClassRecords, AKindIsTheClassOrItsDirectBase) {
+    const Leaf leaf;
+    EXPECT_TRUE(leaf.TestKindOf(&Leaf::classLeaf));
+    EXPECT_TRUE(leaf.TestKindOf(Branch::GetThisClassInfo()));
+    EXPECT_FALSE(leaf.TestKindOf(&GUI::classGUI));
+    EXPECT_FALSE(leaf.TestClassInfo(&Branch::classBranch));
+    EXPECT_FALSE(leaf.TestKindOf(nullptr));
+}
+
+TEST(Controls, UsingOneThatWasNeverCreatedAbortsAndNamesTheOperation) {
+    GUI control;
+    EXPECT_EQ(control.SendChildCommand(1), 1);
+    EXPECT_DEATH(control.SetSize(1, 1), "GUI::SetSize.*m_lpBaseSprite");
+}
+
+TEST_F(Tree, ChildrenAreOrderedAndRemovedByCaption) {
+    for (const char* caption : {"x", "x", "a", "x", "b", "c"}) Named(caption);
+    EXPECT_EQ(owner->RemoveChildByCaption("x", FALSE, TRUE), 1U);
+    EXPECT_EQ(owner->RemoveChildByCaption("x", TRUE, TRUE), 2U);
+    GUI* a = owner->GetChildByCaption("a");
+    GUI* c = owner->GetPrevChild(nullptr);
+
+    a->BringToTop();
+    EXPECT_EQ(Captions(owner), "bca");
+    a->BringToPre(c);
+    EXPECT_EQ(Captions(owner), "bac");
+    c->BringToBottom();
+    owner->ReverseChilds();
+    EXPECT_EQ(Captions(owner), "abc");
+    EXPECT_FALSE(owner->GetPrevChild(a));
+    EXPECT_EQ(root->RemoveChild(a, TRUE), a);
+    EXPECT_TRUE(root->FindChild(a, TRUE) && a->TestAncestorOf(root));
+    EXPECT_FALSE(a->AppendChild(owner));
+    EXPECT_EQ(owner->RemoveAllChilds(TRUE), 3U);
+}
+
+TEST_F(Tree, AnAppendedChildDrawsOnTopEvenAfterRemovals) {
+    Art("Tree.red", {{{10, 10}, kRed}});
+    for (int i = 0; i < 3; ++i) Add("Tree.red", {}, owner);
+    for (int i = 0; i < 2; ++i) owner->GetChildByIndex(0)->RemoveSelf(TRUE);
+    Add(Art("Tree.green", {{{10, 10}, kGreen}}), {}, owner);
+    EXPECT_EQ(PixelAt({5, 5}), kGreen);
+}
+
+TEST_F(Tree, AChildInsertedBeforeAnotherDrawsAfterItUntilTheListIsReordered) {
+    GUI* red = Add(Art("Tree.red", {{{10, 10}, kRed}}), {}, owner);
+    auto* green = new GUI;
+    green->FromAnimate("", Art("Tree.green", {{{10, 10}, kGreen}}));
+    EXPECT_FALSE(owner->InsertChild(green, 0, 0, root));
+    ASSERT_TRUE(owner->InsertChild(green, 0, 0, red));
+    EXPECT_EQ(owner->GetChildByIndex(0), green);
+    EXPECT_EQ(PixelAt({5, 5}), kGreen);
+    red->BringToTop();
+    EXPECT_EQ(PixelAt({5, 5}), kRed);
+}
+
+TEST_F(Tree, HiddenControlsUpdateAndOpacityIsNotInherited) {
+    Probe* parent = Named("parent");
+    Probe* child = Add<Probe>(Art("Tree.red", {{{10, 10}, kRed}}), {}, parent);
+    parent->SetAlpha(0);
+    EXPECT_EQ(PixelAt({5, 5}), kRed);
+    parent->SetVisible(FALSE);
+    Step(2);
+    EXPECT_EQ(PixelAt({5, 5}), kBlack);
+    EXPECT_EQ(child->updates, 2);
+}
+
+TEST_F(Lifetime, AControlMayRemoveItsAncestorInItsOwnUpdate) {
+    const GuiPtr<Probe> panel = Named("panel");
+    const GuiPtr<Probe> inner = Named("inner", {1, 1}, {}, panel);
+    Probe* next = Named("next");
+    inner->onUpdate = [&] { panel->RemoveSelf(TRUE); };
+    next->onUpdate = [&] { EXPECT_TRUE(panel && inner); };
+    Step();
+    EXPECT_EQ(next->updates, 1);
+    EXPECT_FALSE(panel || inner);
+}
+
+TEST_F(Lifetime, AKeptControlLivesUntilItIsAttachedAgainOrDeleted) {
+    const GuiPtr<Probe> kept = Named("kept");
+    const GuiPtr<Probe> deleted = Named("deleted");
+    const GuiPtr<Probe> part = Named("part", {1, 1}, {}, deleted);
+    owner->RemoveAllChilds(FALSE);
+    Step(2);
+    ASSERT_TRUE(kept && deleted);
+    EXPECT_FALSE(kept->GetOwner() || kept->SetStartPos(1, 1));
+
+    delete deleted.Get();
+    EXPECT_FALSE(deleted || part);
+    root->AppendChild(kept);
+    EXPECT_EQ(kept->GetOwner(), root);
+    kept->RemoveSelf(TRUE);
+    Step();
+    EXPECT_FALSE(kept);
+}
+
+TEST_F(Lifetime, AFreshControlDiesOnceWhetherItIsDeletedOrForgotten) {
+    const GuiPtr<GUI> deleted = new GUI, forgotten = new GUI;
+    deleted->Create("", 1, 1);
+    forgotten->Create("", 1, 1);
+    const GuiPtr<GUI> part = Add(SIZE{1, 1}, {}, deleted);
+    delete deleted.Get();
+    EXPECT_FALSE(part->GetParent());
+    Step();
+    EXPECT_FALSE(forgotten || part);
+}
+
+TEST_F(Lifetime, CreatingAControlAgainDropsItsPartsEvenFromTheirOwnCommand) {
+    struct Row : Probe {
+        void ForgetParts() override { ++forgotten; }
+        int forgotten = 0;
+    };
+    const GuiPtr<Row> row = Add<Row>(SIZE{100, 100});
+    const GuiPtr<Probe> part = Named("part", {50, 50}, {}, row);
+    const auto alive = std::make_shared<int>();
+    part->onUpdate = [alive] {};
+    row->onEvent = [&] {
+        if (notes.empty() || notes.back() != "part enter" || row->forgotten > 0) return;
+        row->Create("", 100, 100);
+        EXPECT_FALSE(part);
+        root->AppendChild(row);
+    };
+    Tap({10, 10});
+
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->forgotten, 1);
+    EXPECT_EQ(row->GetChildTotal(), 0U);
+    EXPECT_EQ(root->GetChildTotal(), 2U);
+    EXPECT_EQ(alive.use_count(), 1);
+}
+
+TEST_F(Lifetime, EveryCopyOfAPointerForgetsItsControl) {
+    GUI* control = Named("control");
+    std::vector<GuiPtr<GUI>> pointers;
+    for (int i = 0; i < 9; ++i) pointers.emplace_back(i % 2 ? control : owner);
+    pointers.erase(pointers.begin() + 2, pointers.begin() + 4);
+    control->RemoveSelf(TRUE);
+    Step();
+    for (std::size_t i = 0; i < pointers.size(); ++i) EXPECT_EQ(pointers[i], i % 2 ? nullptr : owner) << i;
+}
+
+TEST_F(Scenes, KeysReachTheFocusControlUntilItDies) {
+    Probe* field = Named("field");
+    Key(engine::key::kUp);
+    EXPECT_TRUE(field->SetKeyFocus());
+    Key(engine::key::kDown);
+    field->RemoveSelf(TRUE);
+    Step();
+    Key(engine::key::kLeft);
+    EXPECT_EQ(notes, Notes{"field key 20"});
+}
+
+TEST_F(Scenes, EachEntryDropsThePicturesThatNothingShows) {
+    GUI* picture = Add(Art("Scenes.red", {{{10, 10}, kRed}}));
+    PushScene();
+    const std::size_t cached = engine::textures::CachedCount();
+    picture->DetachAnimate();
+    Step(2);
+    EXPECT_EQ(engine::textures::CachedCount(), cached);
+    engine::Director::Get().Pop();
+    Step(2);
+    EXPECT_EQ(engine::textures::CachedCount(), cached - 1);
+}
+
+TEST_F(Scenes, AWindowGetsARootThatCoversThePictureAndASceneWithoutOneIsNotMade) {
+    struct Window : BaseWnd {
+        BOOL OnFrameworkInit(GUI* gui) override { return gui->GetWorldRect(rect).right > 0; }
+        RECT rect;
+    } window;
+    EXPECT_FALSE(window.Create(nullptr));
+    EXPECT_TRUE(window.Create(static_cast<engine::Node*>(engine::Director::Get().RunningScene())));
+    EXPECT_EQ(window.rect, (RECT{0, 0, 960, 640}));
+
+    struct Rootless : CBaseScene {
+        GUI* CreateRootGui() override { return nullptr; }
+    };
+    EXPECT_FALSE(engine::MakeLayer<Rootless>());
+}
+
+}  // namespace
