@@ -1,0 +1,94 @@
+#include "Engine/System/Files.h"
+#include "Lobby/Data/DataAcq.h"
+#include "OnlineTest.h"
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+namespace {
+
+using DataCache = OnlineTest;
+
+std::string Repeated(std::string_view text, int times) {
+    std::string all;
+    while (times-- > 0) all += text;
+    return all;
+}
+
+TEST_F(DataCache, KeepsTheRoomsAndIdsOfOurGameOnly) {
+    LoadRoomList();
+    EXPECT_THAT(cache.Rooms().names, ElementsAre("新手场", "match", "closed"));
+    EXPECT_THAT(cache.Rooms().signUpUrls, ElementsAre("", "http://127.0.0.1:1/card?n=%d0%s%n&id=%s", ""));
+    EXPECT_STREQ(cache.get_treeID(), "33");
+    EXPECT_EQ(cache.get_playType(), 1);
+
+    RoomInfoX info;
+    cache.setRoomNum("a:b:1:c:2:d:3");
+    cache.setRoomNum("a::b:12");
+    ASSERT_TRUE(lobby.GetRoomInfo(0, info));
+    EXPECT_EQ(std::pair(info.players, info.maxPlayers), std::pair(12, 300));
+    ASSERT_TRUE(lobby.GetRoomInfo(1, info));
+    EXPECT_EQ(info.players, -1);
+    EXPECT_FALSE(lobby.GetRoomInfo(3, info));
+}
+
+TEST_F(DataCache, AnUnreadableRoomListLeavesTheOldOne) {
+    LoadRoomList();
+    for (const std::string& xml : {std::string(), std::string("<!-- no root -->"), kRoomList.substr(0, 200),
+                                   Repeated("<a>", 1999), Repeated("<a>", 300000), "<a " + Repeated("b=1 ", 40000)}) {
+        EXPECT_FALSE(cache.setRoomList(xml.data(), xml.size(), "GBK")) << xml.substr(0, 20);
+    }
+    EXPECT_EQ(lobby.GetRoomCount(), 3);
+}
+
+TEST_F(DataCache, GameInformationIsKeptInTheLastLoginFile) {
+    cache.cacheWebData(("10.1.2.3:4010|x|y|2.5|" + std::string(256, 'n') + "|http://down|0|Other").c_str());
+    const auto field = [](std::string_view text, std::size_t size) {
+        return Body().Raw(text).Zeros(size - text.size()).bytes;
+    };
+    const std::string expected = field("10.1.2.3", 64) + field("4010", 64) + Body().U32(10).U32(304).Zeros(64).bytes +
+                                 field("0", 64) + field("2.5", 64) + field("", 256) + field("http://down", 256) +
+                                 field("Other", 64);
+    EXPECT_EQ(engine::files::Read("config.cfg"), expected);
+
+    for (const std::string& reply : Lines{"", "host:1|a|b|c", "1.2.3:4|a|b|c", "1.2.3.4:" + std::string(64, '5')}) {
+        cache.cacheWebData(reply.c_str());
+        EXPECT_EQ(engine::files::Read("config.cfg"), expected) << reply;
+    }
+
+    lobby.PreLogin("", "");
+    lobby.Login("ann", "pw", ILobby::USERTYPE_FERN);
+    EXPECT_THAT(server.connects, ElementsAre("10.1.2.3:4010"));
+}
+
+TEST_F(DataCache, ADamagedLastLoginFileIsReadWithinItsFields) {
+    cache.applyLastLoginData(std::string(5000, '7'));
+    EXPECT_EQ(cache.get_loginIP(), std::string(63, '7'));
+    cache.applyLastLoginData(Body().Raw("1.2.3.4").Zeros(57).Raw("40").bytes);
+    EXPECT_STREQ(cache.get_loginIP(), "1.2.3.4");
+    EXPECT_STREQ(cache.get_loginPort(), "40");
+    EXPECT_EQ(cache.get_brandID(), 0u);
+}
+
+TEST_F(DataCache, UsageCountersAreDueOnceADayUntilTheServiceHasAnswered) {
+    DataAcq& counters = *DataAcq::sharedDataAcq();
+    for (const auto& [group, item] : {std::pair{14, 5}, {1, 2}, {1, 2}, {7, 2}}) {
+        DataAcq::add_dataacq(static_cast<short>(group), static_cast<short>(item));
+    }
+    std::string text;
+    EXPECT_FALSE(counters.refresh_behaviorData(text));
+    clock.Advance(24h);
+    cache.cacheWebData("a reply to a request without counters");
+    ASSERT_TRUE(counters.refresh_behaviorData(text));
+    EXPECT_EQ(text, "1'2'2,14'5'1");
+
+    counters.set_isupping(true);
+    cache.cacheWebData("any reply");
+    DataAcq::add_dataacq(1, 1);
+    EXPECT_FALSE(counters.refresh_behaviorData(text));
+    clock.Advance(24h);
+    EXPECT_TRUE(counters.refresh_behaviorData(text));
+    EXPECT_EQ(text, "1'1'1");
+}
+
+}  // namespace
