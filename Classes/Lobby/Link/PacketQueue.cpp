@@ -1,6 +1,7 @@
 #include "Lobby/Link/PacketQueue.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "Engine/System/Log.h"
 
@@ -40,7 +41,7 @@ void PacketQueue::PushReadyPacket(std::uint16_t command, std::span<const char> b
     PACKET& packet = taken.front();
     // Only what the previous body leaves over needs clearing.
     if (packet.length > body.size()) std::fill_n(&packet.data[body.size()], packet.length - body.size(), '\0');
-    std::ranges::copy(body, packet.data.begin());
+    std::memcpy(packet.data.data(), body.data(), body.size());
     packet.command = command;
     packet.length = static_cast<std::uint16_t>(body.size());
     m_ready.splice(m_ready.end(), taken);

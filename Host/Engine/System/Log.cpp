@@ -18,6 +18,8 @@ LogObserver& Observer() {
 }
 
 void WriteFormatted(LogPriority priority, std::string_view tag, const char* format, std::va_list arguments) {
+    // Every received packet logs a line, and formatting one that nobody reads costs a good part of deciphering it.
+    if (priority == LogPriority::Debug && !g_verbose && !Observer()) return;
     char line[kLongestLine];
     if (std::vsnprintf(line, sizeof line, format, arguments) >= 0) WriteLogLine(priority, tag, line);
 }
