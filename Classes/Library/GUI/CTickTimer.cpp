@@ -13,6 +13,7 @@ BOOL CTickTimer::SetTimer(float seconds) {
     std::erase_if(m_delays, [](const engine::Action* delay) { return !delay->IsRunning(); });
     namespace actions = engine::actions;
     m_delays.push_back(sprite->Run(actions::Sequence({actions::Delay(seconds), actions::Call([this] { Finish(); })})));
+    m_pDelayAction = m_delays.back();
     return TRUE;
 }
 
@@ -21,9 +22,11 @@ void CTickTimer::StopTickCount() {
     m_bTimeUp = FALSE;
     for (engine::Action* delay : m_delays) delay->Stop();
     m_delays.clear();
+    m_pDelayAction = nullptr;
 }
 
 void CTickTimer::Finish() {
     m_bRunning = FALSE;
     m_bTimeUp = TRUE;
+    m_pDelayAction = nullptr;
 }

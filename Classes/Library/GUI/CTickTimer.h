@@ -25,7 +25,7 @@ public:
 
     BOOL IsTimeUp() const { return m_bTimeUp; }
     // Removing the control from the tree ends the delay without the time being up.
-    BOOL IsRunning() const { return m_bRunning && m_delays.back()->IsRunning(); }
+    BOOL IsRunning() const { return m_bRunning && m_pDelayAction->IsRunning(); }
     float GetTickLen() const { return m_fTickLen; }
 
 private:
@@ -33,6 +33,7 @@ private:
     BOOL m_bTimeUp = FALSE;
     float m_fTickLen = 0;
     GuiPtr<GUI> m_lpTimerGui;
-    // The newest is last.
+    // The newest of m_delays, or null.
+    const engine::Action* m_pDelayAction = nullptr;
     std::vector<engine::Ref<engine::Action>> m_delays;
 };

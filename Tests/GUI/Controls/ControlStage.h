@@ -8,22 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Graphics/Image.h"
-#include "Library/GUI/GUI.h"
-#include "Support/TestApp.h"
+#include "Support/TestScene.h"
 
 namespace controls {
 
-inline constexpr DWORD kBlack = 0x000000;
-inline constexpr DWORD kRed = 0xFF0000;
-inline constexpr DWORD kGreen = 0x00FF00;
-inline constexpr DWORD kBlue = 0x0000FF;
-inline constexpr DWORD kWhite = 0xFFFFFF;
-
-struct Block {
-    SIZE size;
-    DWORD color = kWhite;
-};
+using support::Block;
+using support::kBlack;
+using support::kBlue;
+using support::kGreen;
+using support::kRed;
+using support::kWhite;
 
 struct Heard {
     UINT code = 0;
@@ -50,14 +44,12 @@ class ControlStage : public testing::Test {
 protected:
     ControlStage();
 
-    // Registers an animation with one frame for each block, and answers its key. Its picture is the key + "Tex".
+    // Registers an animation with one frame for each block, and answers its key. Its picture has the same key.
     const char* Art(const std::string& name, const std::vector<Block>& blocks);
 
     template <class Control = GUI>
     Control* Add(SIZE size, POINT at = {}, GUI* parent = nullptr) {
-        auto* control = new Control;
-        EXPECT_TRUE(control->Create("", size.cx, size.cy));
-        return Attach(control, at, parent);
+        return app.Add<Control>(size, at, parent ? parent : owner);
     }
     template <class Control = GUI>
     Control* Add(const char* art, POINT at = {}, GUI* parent = nullptr) {
@@ -70,21 +62,20 @@ protected:
     }
     template <class Control>
     Control* Attach(Control* control, POINT at = {}, GUI* parent = nullptr) {
-        (parent ? parent : owner)->AppendChild(control, at.x, at.y);
-        return control;
+        return app.Attach(control, at, parent ? parent : owner);
     }
 
-    static engine::Vec2 Middle(const GUI* control);
+    static engine::Vec2 Middle(const GUI* control) { return support::TestScene::Middle(control); }
     void Tap(const GUI* control) { app.Tap(Middle(control)); }
     // What the owner has heard since it was last asked.
     Commands TakeCommands();
-    DWORD PixelAt(engine::Vec2 at);
+    DWORD PixelAt(engine::Vec2 at) { return app.PixelAt(at); }
     // The box around the pixels of a colour; empty when there are none.
-    RECT BoxOf(DWORD color);
+    RECT BoxOf(DWORD color) { return app.BoxOf(color); }
     // The box around everything that is drawn.
     RECT InkBox();
 
-    support::TestApp app;
+    support::TestScene app;
     Listener* owner = nullptr;
 };
 

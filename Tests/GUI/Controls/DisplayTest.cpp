@@ -194,12 +194,12 @@ TEST_F(Particles, ComeFromAStyleOrAFileAndStopWhenTold) {
     app.assets.Write("still.particles", "count 5\nrate 600\nlife 1\nstart-size 10\n");
     auto* sparks = new uiParticle;
     EXPECT_FALSE(sparks->IsFull());
-    sparks->FromStyle("", "Art.sparkTex", uiParticle::StyleParticle::Explosion, 50);
+    sparks->FromStyle("", "Art.spark", uiParticle::StyleParticle::Explosion, 50);
     EXPECT_EQ(sparks->GetParticleSprite()->Emitter()->Settings().count, 50);
     sparks->FromFile("", "Art.none", "still.particles");
     EXPECT_FALSE(sparks->GetParticleSprite()->Emitter()->IsEmitting());
 
-    sparks->FromFile("", "Art.sparkTex", "still.particles");
+    sparks->FromFile("", "Art.spark", "still.particles");
     Attach(sparks, {100, 200});
     app.Step(5);
     EXPECT_TRUE(sparks->IsFull());

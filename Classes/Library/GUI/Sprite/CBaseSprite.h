@@ -333,6 +333,7 @@ private:
     void ReportFinished(UINT code, LPARAM l = 0);
     std::function<void()> Finishing(UINT code, LPARAM l = 0);
     void StopActionsOfSubtree();
+    bool StopFadeOut();
     void StartZoom(bool showing);
     BOOL TurnHidingRound();
 
@@ -388,7 +389,8 @@ private:
     std::map<UINT, TimedAction> m_mapActions;
     UINT m_nNextActionId = 0;
     BOOL m_bAutoMoving = FALSE;
-    UINT m_nFadeOutAction = kNoAction;
+    // One of m_mapActions, or null.
+    const engine::Action* m_pFadeOutAction = nullptr;
     UINT m_nFadeInFrame = kDefaultFadeFrames;
     UINT m_nFadeOutFrame = kDefaultFadeFrames;
     UINT m_nZoomAction = kNoAction;

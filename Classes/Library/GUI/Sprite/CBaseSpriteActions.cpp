@@ -63,7 +63,7 @@ BOOL CBaseSprite::StopAction(UINT id) {
         m_bAutoMoving = std::ranges::any_of(m_mapActions, [](const auto& entry) { return entry.second.isMove; });
         m_ptStartPos = GetStartPos();
     }
-    if (id == m_nFadeOutAction) m_nFadeOutAction = kNoAction;
+    if (stopped.mapped().action == m_pFadeOutAction) m_pFadeOutAction = nullptr;
     if (id == m_nZoomAction) m_nZoomAction = kNoAction;
     return TRUE;
 }
@@ -106,12 +106,20 @@ UINT CBaseSprite::AutoFaceIn(UINT frames, UINT delay, BOOL recursive) {
 UINT CBaseSprite::AutoFaceOut(UINT frames, UINT delay, BOOL recursive) {
     if (recursive) ForEachChild([&](CBaseSprite& child) { child.m_lpGui->AutoFaceOut(frames, delay, TRUE); });
     // Showing the control stops one fade-out only; a second would hide it again later.
-    StopAction(m_nFadeOutAction);
-    return m_nFadeOutAction = Start(actions::FadeOut(Seconds(frames)), delay, [this] {
-               m_nFadeOutAction = kNoAction;
-               SetVisible(FALSE);
-               ReportFinished(UICMD_FADE_FINISHED, kFadedOut);
-           });
+    StopFadeOut();
+    const UINT id = Start(actions::FadeOut(Seconds(frames)), delay, [this] {
+        m_pFadeOutAction = nullptr;
+        SetVisible(FALSE);
+        ReportFinished(UICMD_FADE_FINISHED, kFadedOut);
+    });
+    m_pFadeOutAction = m_mapActions[id].action;
+    return id;
+}
+
+bool CBaseSprite::StopFadeOut() {
+    const auto fade =
+        std::ranges::find(m_mapActions, m_pFadeOutAction, [](const auto& entry) { return entry.second.action.Get(); });
+    return fade != m_mapActions.end() && StopAction(fade->first);
 }
 
 UINT CBaseSprite::AutoSizeTo(UINT frames, const SIZE& size, UINT delay) {
@@ -147,7 +155,7 @@ UINT CBaseSprite::AutoBlink(UINT frames, UINT times, UINT delay) {
 
 BOOL CBaseSprite::SetRender(BOOL render, BOOL fade, BOOL zoom) {
     if (!fade && !zoom) {
-        StopAction(m_nFadeOutAction);
+        StopFadeOut();
         SetVisible(render);
         setOpacity(255);
         return TRUE;
@@ -160,7 +168,7 @@ BOOL CBaseSprite::SetRender(BOOL render, BOOL fade, BOOL zoom) {
     }
     if (m_bVisible) return TurnHidingRound();
 
-    StopAction(m_nFadeOutAction);
+    StopFadeOut();
     setOpacity(fade ? 0 : 255);
     if (fade) {
         AutoFaceIn(m_nFadeInFrame, 0, FALSE);
@@ -176,7 +184,7 @@ BOOL CBaseSprite::SetRender(BOOL render, BOOL fade, BOOL zoom) {
 
 // Shows a control that is on its way out. FALSE when it is not.
 BOOL CBaseSprite::TurnHidingRound() {
-    const bool wasFading = StopAction(m_nFadeOutAction);
+    const bool wasFading = StopFadeOut();
     if (wasFading) AutoFaceIn(m_nFadeInFrame, 0, FALSE);
     const bool zooming = m_nZoomAction != kNoAction;
     if (zooming) StartZoom(true);
