@@ -1,5 +1,5 @@
 // The control that a layout makes for one kind: the kind's control class and a binder in one object. A kind overrides
-// only the hooks in which it differs: MakeControl, ApplyAttributes, ArrangeCreated and CreateChildren of CBinder.
+// only the hooks in which it differs: MakeControl, ApplyAttributes and ArrangeCreated of CBinder, and LinkParts.
 #pragma once
 
 #include "Library/DRQ/Layout/CBinder.h"
@@ -18,6 +18,12 @@ public:
         return CreateInSteps(dynamic_cast<Node*>(node), parent, before);
     }
 
+    BOOL CreateChildren() override {
+        const BOOL created = CBinder::CreateChildren();
+        if (GetCfg()) LinkParts();
+        return created;
+    }
+
     LRESULT OnChildCommand(GUI* sender, UINT cmd, WPARAM wparam, LPARAM lparam) override {
         const GuiPtr<GUI> self = GetGui();
         const GuiPtr<GUI> child = sender;
@@ -28,4 +34,11 @@ public:
 
 protected:
     Node& Cfg() const { return static_cast<Node&>(*GetCfg()); }
+
+    // The children exist now. A composite kind finds its parts among them and hands them to its control.
+    virtual void LinkParts() {}
+
+    BOOL MakeWithoutRes(GUI* parent, SIZE size = {}) {
+        return GetGui()->Create(Cfg().GetCaption().c_str(), size.cx, size.cy, parent, nullptr);
+    }
 };

@@ -1,7 +1,21 @@
 #include "Library/DRQ/Kinds/Kinds.h"
 
+#include "Library/DRQ/Kinds/Basic/CCfgBuffer.h"
 #include "Library/DRQ/Kinds/Basic/CCfgButton.h"
+#include "Library/DRQ/Kinds/Basic/CCfgCrop.h"
 #include "Library/DRQ/Kinds/Basic/CCfgGUI.h"
+#include "Library/DRQ/Kinds/Basic/CCfgNumber.h"
+#include "Library/DRQ/Kinds/Basic/CCfgPushButton.h"
+#include "Library/DRQ/Kinds/Basic/CCfgStyleCtrl.h"
+#include "Library/DRQ/Kinds/Composite/CCfgListBox.h"
+#include "Library/DRQ/Kinds/Composite/CCfgMessageBox.h"
+#include "Library/DRQ/Kinds/Composite/CCfgScrollBar.h"
+#include "Library/DRQ/Kinds/Panels/CCfgPanel.h"
+#include "Library/DRQ/Kinds/Text/CCfgBMText.h"
+#include "Library/DRQ/Kinds/Text/CCfgBorderFont.h"
+#include "Library/DRQ/Kinds/Text/CCfgEditCtrl.h"
+#include "Library/DRQ/Kinds/Text/CCfgMovingText.h"
+#include "Library/DRQ/Kinds/Text/CCfgTextCtrl.h"
 
 namespace layout {
 namespace {
@@ -28,6 +42,20 @@ constexpr Kind Row(std::string_view word) {
 constexpr Kind kKinds[] = {
     Row<CGUICfg, CCfgGUI>("Gui"),
     Row<CButtonCfg, CCfgButton>("Button"),
+    Row<CStyleCtrlCfg, CCfgStyleCtrl>("StyleCtrl"),
+    Row<CTextCtrlCfg, CCfgTextCtrl>("TextCtrl"),
+    Row<CEditCtrlCfg, CCfgEditCtrl>("EditCtrl"),
+    Row<CBMTextCfg, CCfgBMText>("BMText"),
+    Row<CBorderFontCfg, CCfgBorderFont>("BorderFont"),
+    Row<CListBoxCfg, CCfgListBox>("ListBox"),
+    Row<CNumberCfg, CCfgNumber>("Number"),
+    Row<CPushButtonCfg, CCfgPushButton>("PushButton"),
+    Row<CMovingTextCfg, CCfgMovingText>("MovingText"),
+    Row<CBufferCfg, CCfgBuffer>("Buffer"),
+    Row<CMessageBoxCfg, CCfgMessageBox>("MessageBox"),
+    Row<CScrollBarCfg, CCfgScrollBar>("ScrollBar"),
+    Row<CCropCfg, CCfgCrop>("Crop"),
+    Row<CPanelCfg, CCfgPanel>("Panel"),
 };
 
 }  // namespace
