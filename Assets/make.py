@@ -9,7 +9,7 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-from Tools import catalog, indexes, layouts
+from Tools import catalog, editable, indexes, layouts
 
 SOURCES = Path(__file__).resolve().parent
 
@@ -51,6 +51,7 @@ def main():
     framework = layouts.assemble(SOURCES / "Layouts")
     layouts.write(framework, arguments.target)
     indexes.write(framework, arguments.target)
+    editable.write(framework, arguments.target / "editor")
     make_media(arguments.target, arguments.record)
 
 

@@ -29,11 +29,11 @@ def _named_by(framework, layout):
             for name, value in element.attrib.items() if value and (name.startswith("Res") or name == "Effect")}
 
 
-def _keys(framework, index):
+def _keys(framework, index, also):
     layout, patterns = INDEXES[index]
     known = catalog.pictures.keys() | catalog.sounds.keys()
     keys = _named_by(framework, layout)
-    keys |= {key for pattern in patterns + IN_EVERY_INDEX for key in fnmatch.filter(known, pattern)}
+    keys |= {key for pattern in [*patterns, *IN_EVERY_INDEX, *also] for key in fnmatch.filter(known, pattern)}
     keys |= {step.sound for key in keys & catalog.pictures.keys() for step in catalog.pictures[key].steps if step.sound}
     if keys - known:
         raise catalog.AssetError(f"{index} needs {', '.join(sorted(keys - known))}, which nothing declares")
@@ -72,10 +72,10 @@ def _group(name, keys, index):
     return group
 
 
-def write(framework, target):
+def write(framework, target, also=()):
     """An index is a run of top-level elements: its groups, then its animations inline."""
     for index in INDEXES:
-        keys = _keys(framework, index)
+        keys = _keys(framework, index, also)
         groups = itertools.groupby(keys, lambda key: key.partition(".")[0])
         elements = [_group(name, members, index) for name, members in groups]
         elements += [_animation(key, catalog.pictures[key]) for key in keys if key in catalog.pictures]

@@ -30,9 +30,13 @@ def assemble(folder):
     return framework
 
 
+def write_file(framework, folder, tv_mode):
+    folder.mkdir(parents=True, exist_ok=True)
+    framework.set("TVMode", str(tv_mode))
+    ET.ElementTree(framework).write(folder / "FrameworkConfig.xml", encoding="utf-8", xml_declaration=True)
+
+
 def write(framework, target):
     """Writes the layouts, and under tv/ the copy that switches remote-control navigation on."""
-    for folder, tv_mode in ((target, "0"), (target / "tv", "1")):
-        folder.mkdir(parents=True, exist_ok=True)
-        framework.set("TVMode", tv_mode)
-        ET.ElementTree(framework).write(folder / "FrameworkConfig.xml", encoding="utf-8", xml_declaration=True)
+    write_file(framework, target, tv_mode=0)
+    write_file(framework, target / "tv", tv_mode=1)

@@ -36,8 +36,10 @@ CommandLine CommandLine::Parse(std::span<const char* const> arguments) {
                                                         {"--fullscreen", &line.fullscreen},
                                                         {"--verbose", &line.verbose},
                                                         {"--approve-payments", &line.approvePayments}};
-    const std::map<std::string_view, std::filesystem::path*> paths = {
-        {"--config", &line.config}, {"--data-dir", &line.dataFolder}, {"--tv", &line.tvFile}};
+    const std::map<std::string_view, std::filesystem::path*> paths = {{"--config", &line.config},
+                                                                      {"--data-dir", &line.dataFolder},
+                                                                      {"--tv", &line.tvFile},
+                                                                      {"--assets", &line.ownAssets}};
 
     for (std::size_t at = 0; at < arguments.size(); ++at) {
         const std::string option = arguments[at];
@@ -67,6 +69,7 @@ Dou Di Zhu (斗地主), the three-player card game.
   --config FILE       service settings (default ~/.config/doudizhu/settings.json)
   --data-dir DIR      where the game keeps its data (default ~/.local/share/doudizhu)
   --tv FILE           start as a TV launcher would, with the login and room in FILE
+  --assets DIR        prefer the files in DIR to the game's own; for editing layouts
   --approve-payments  stand in for a payment provider; for use with a test server
   --verbose           write debug lines to stderr
   --version           print the version

@@ -22,6 +22,7 @@ struct CommandLine {
     std::filesystem::path config;
     std::filesystem::path dataFolder;
     std::filesystem::path tvFile;
+    std::filesystem::path ownAssets;
 };
 
 }  // namespace desktop

@@ -42,6 +42,10 @@ AppOptions LocateFiles(const CommandLine& line) {
                                 .screenHeight = line.height},
                        .fullscreen = line.fullscreen,
                        .approvePayments = line.approvePayments};
+    if (!line.ownAssets.empty()) {
+        if (!fs::is_directory(line.ownAssets)) throw StartupError("no assets folder " + line.ownAssets.string());
+        options.assetFolders.push_back(fs::absolute(line.ownAssets));
+    }
     if (!line.tvFile.empty()) options.assetFolders.push_back(shared / "assets" / "tv");
     options.assetFolders.push_back(shared / "assets");
     return options;

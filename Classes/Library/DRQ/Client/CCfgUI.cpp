@@ -2,6 +2,7 @@
 
 #include "Engine/System/Log.h"
 #include "Library/DRQ/Client/EventRecord.h"
+#include "Library/DRQ/Editor/uiDragTool.h"
 #include "Library/DRQ/Layout/uiTVTool.h"
 #include "Library/DRQ/Pools/CBinderRecycMng.h"
 #include "Library/DRQ/Pools/CCfgRecycMng.h"
@@ -55,6 +56,7 @@ BOOL CCfgUI::UpdateCfgUI(const std::string& file, const std::string& key, const 
 }
 
 BOOL CCfgUI::ReleaseCfgUI() {
+    uiDragTool::Discard();
     if (m_root) {
         m_root->InitShell(nullptr);
         m_root->InitGameView(nullptr);

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "Library/DRQ/Client/EventRecord.h"
+#include "Library/DRQ/Editor/uiDragTool.h"
 #include "Library/DRQ/Layout/CBinder.h"
 #include "Library/DRQ/Layout/uiTVTool.h"
 
@@ -18,7 +19,10 @@ int CBinder::Invoke(Record& record) {
 LRESULT CBinder::OnChildCommand(GUI* sender, UINT cmd, WPARAM wparam, LPARAM lparam) {
     const auto child = std::ranges::find_if(m_children, [&](CBinder* one) { return one && one->GetGui() == sender; });
     if (child == m_children.end()) return 0;
-
+    if (cmd == UICMD_BUTTON_CLICK && (*child)->GetCfg()->GetKey() == uiDragTool::kOpenButton) {
+        uiDragTool::Open(GetRoot());
+        return 0;
+    }
     auto record = EventFor<event::EventChildCmd>((*child)->GetCfg()->GetKey());
     record.cmd = cmd;
     record.wparam = static_cast<UINT>(wparam);
