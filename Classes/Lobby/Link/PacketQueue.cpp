@@ -21,7 +21,7 @@ void PacketQueue::BuildReadyPackets() {
     std::span<const char> rest(m_buffer.Front(), m_buffer.GetBound());
     while (rest.size() >= kHeaderSize) {
         // Servers may put a zero word before a header, so a length of zero never announces an empty body.
-        const std::size_t filler = WordAt(rest, 0) == 0 ? kWordSize : 0;
+        const std::size_t filler = m_hasFillers && WordAt(rest, 0) == 0 ? kWordSize : 0;
         const std::size_t bodyStart = filler + kHeaderSize;
         const std::size_t length = WordAt(rest, filler);
         if (rest.size() < bodyStart + length) break;

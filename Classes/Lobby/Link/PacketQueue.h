@@ -19,6 +19,9 @@ class PacketQueue {
 public:
     static constexpr std::size_t kReadSize = 2048;
 
+    // Only a stream that comes straight from a server has filler words.
+    explicit PacketQueue(bool hasFillers = true) : m_hasFillers(hasFillers) {}
+
     void Insert(std::span<const char> bytes) { m_buffer.Insert(bytes.data(), bytes.size()); }
 
     // Makes a ready packet of every whole frame. One too large for a packet is skipped.
@@ -49,6 +52,7 @@ private:
     void PushReadyPacket(std::uint16_t command, std::span<const char> body);
     void ClearReadyPackets() { RecycleSleepPacket(m_ready); }
 
+    bool m_hasFillers;
     BufferBlock<kReadSize> m_buffer;
     Packets m_sleeping;
     Packets m_ready;

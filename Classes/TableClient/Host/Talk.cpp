@@ -1,0 +1,28 @@
+#include "TableClient/Host/Talk.h"
+
+#include <tinyxml.h>
+
+#include <algorithm>
+
+#include "Engine/System/Files.h"
+#include "Library/GUI/Resources/CPXML.h"
+
+std::vector<Talk> LoadTalkList() {
+    TiXmlDocument document;
+    document.Parse(engine::files::Read("TalkList.xml").value_or("").c_str(), nullptr, TIXML_ENCODING_UTF8);
+    const TiXmlElement* root = document.Error() ? nullptr : document.RootElement();
+    if (!root) return {};
+
+    std::vector<Talk> talks;
+    const CPXML xml;
+    for (const auto* item = root->FirstChildElement("talklist"); item; item = item->NextSiblingElement("talklist")) {
+        Talk talk;
+        xml.GetAttribute(item, "indexid", talk.indexid, talks.empty() ? 0 : talks.back().indexid);
+        xml.GetAttribute(item, "Text", talk.Text, "");
+        xml.GetAttribute(item, "talkm", talk.talkm, "");
+        xml.GetAttribute(item, "talkw", talk.talkw, "");
+        talks.push_back(std::move(talk));
+    }
+    std::ranges::stable_sort(talks, Talk::cmp);
+    return talks;
+}
