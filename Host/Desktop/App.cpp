@@ -101,8 +101,8 @@ void App::ShowBox(SystemBox box) {
 
 void App::ShowLoading(int x, int y, int style) {
     const float radius = style == 0 ? kLargeLoadingRadius : kSmallLoadingRadius;
-    m_loading.emplace(engine::Vec2{static_cast<float>(x), static_cast<float>(y)},
-                      radius * Director::Get().PictureSize().height / 640);
+    const float height = Director::Get().PictureSize().height;
+    m_loading.emplace(engine::Vec2{static_cast<float>(x), height - static_cast<float>(y)}, radius * height / 640);
 }
 
 void App::OpenPage(const std::string& url) {

@@ -21,7 +21,7 @@ public:
     virtual ~Shell() = default;
 
     virtual void ShowBox(SystemBox box) = 0;
-    // The place is in the picture's pixels, y upward. Style 0 is the large indicator.
+    // The place is in pixels from the picture's top-left corner. Style 0 is the large indicator.
     virtual void ShowLoading(int x, int y, int style) = 0;
     virtual void HideLoading() = 0;
     virtual void OpenPage(const std::string& url) = 0;

@@ -1,0 +1,167 @@
+#include "Player/Player.h"
+
+#include "Engine/Scene/Director.h"
+#include "Library/DRQ/Client/CCfgUI.h"
+#include "Library/GUI/Resources/CResMgr.h"
+#include "Library/GUI/Sprite/CBaseSprite.h"
+#include "Library/GUI/Text/uiTextBase.h"
+#include "Player/OptionalNames.h"
+#include "Screens/SceneCommon.h"
+
+namespace support {
+namespace {
+
+TestAppOptions WithShippedAssets(TestAppOptions options) {
+    options.shippedAssets = true;
+    return options;
+}
+
+SceneCommon* RunningScreen() {
+    const engine::Scene* scene = engine::Director::Get().RunningScene();
+    return scene && !scene->Children().empty() ? dynamic_cast<SceneCommon*>(scene->Children().front().Get()) : nullptr;
+}
+
+GUI* FirstBelow(GUI* control, const std::function<bool(GUI&)>& matches) {
+    if (!control || matches(*control)) return control;
+    for (UINT index = 0; index < control->GetChildTotal(); ++index) {
+        if (GUI* found = FirstBelow(control->GetChildByIndex(index), matches)) return found;
+    }
+    return nullptr;
+}
+
+std::string KeyOf(const GUI& control) {
+    const auto* binder = dynamic_cast<const CBinder*>(&control);
+    return binder && binder->GetCfg() ? binder->GetCfg()->GetKey() : "";
+}
+
+std::string NameOf(const GUI* control) {
+    if (!control) return "nothing";
+    if (!KeyOf(*control).empty()) return KeyOf(*control);
+    return control->GetParent() ? "a part of " + NameOf(control->GetParent()) : "the screen";
+}
+
+GUI* Hit(GUI* control, engine::Vec2 pixel) {
+    if (!control || !control->IsVisible() || !control->IsCapture() || !control->GetSprite()->IsMyTouch(pixel)) {
+        return nullptr;
+    }
+    for (UINT index = control->GetChildTotal(); index-- > 0;) {
+        if (GUI* hit = Hit(control->GetChildByIndex(index), pixel)) return hit;
+    }
+    return control;
+}
+
+RECT RectOf(const GUI& control) {
+    RECT rect;
+    return control.GetWorldRectInScale(rect);
+}
+
+}  // namespace
+
+Player::Player(TestAppOptions options, const std::function<void()>& beforeLaunch)
+    : TestApp(WithShippedAssets(std::move(options))) {
+    if (beforeLaunch) beforeLaunch();
+    Launch(game);
+    WaitFor("the first screen", [&] { return Scene() != 0; });
+    Step();
+}
+
+int Player::Scene() const {
+    SceneCommon* screen = RunningScreen();
+    return screen ? static_cast<int>(screen->GetSceneID()) : 0;
+}
+
+GUI* Player::Root() const {
+    const SceneCommon* screen = RunningScreen();
+    return screen ? screen->GetRootGui() : nullptr;
+}
+
+GUI* Player::Find(const std::string& key) const {
+    GUI* shown = FirstBelow(Root(), [&](GUI& control) { return KeyOf(control) == key && IsShown(&control); });
+    return shown ? shown : FirstBelow(Root(), [&](GUI& control) { return KeyOf(control) == key; });
+}
+
+bool Player::IsShown(const GUI* control) {
+    return control && control->IsVisible() && (!control->GetParent() || IsShown(control->GetParent()));
+}
+
+std::string Player::Reads(const std::string& key) const {
+    if (!Sees(key)) throw PlayerStuck(key + " is not shown");
+    return Get<uiTextBase>(key).GetText();
+}
+
+bool Player::ReadsAnywhere(std::string_view text) const {
+    return FirstBelow(Root(), [&](GUI& control) {
+        const auto* label = dynamic_cast<const uiTextBase*>(&control);
+        return IsShown(label) && std::string_view(label->GetText()).find(text) != text.npos;
+    });
+}
+
+GUI* Player::ControlAt(engine::Vec2 pixel) const {
+    const engine::Size picture = engine::Director::Get().PictureSize();
+    const bool onScreen = engine::Rect{0, 0, picture.width - 1, picture.height - 1}.Contains(pixel);
+    return onScreen && !Box() ? Hit(Root(), pixel) : nullptr;
+}
+
+bool Player::Reaches(engine::Vec2 pixel, const GUI& control) const {
+    const GUI* hit = ControlAt(pixel);
+    while (hit && hit != &control) hit = hit->GetParent();
+    return hit != nullptr;
+}
+
+engine::Vec2 Player::PixelOf(const GUI& control) const {
+    if (Box()) throw PlayerStuck("a system box says \"" + Box()->text + "\" in front of " + NameOf(&control));
+    if (!IsShown(&control)) throw PlayerStuck(NameOf(&control) + " is hidden");
+    const RECT rect = RectOf(control);
+    const engine::Vec2 centre{(rect.left + rect.right) / 2.0F, (rect.top + rect.bottom) / 2.0F};
+    if (!Reaches(centre, control))
+        throw PlayerStuck("a tap on " + NameOf(&control) + " reaches " + NameOf(ControlAt(centre)));
+    return centre;
+}
+
+engine::Vec2 Player::UncoveredPixelOf(const GUI& control) const {
+    constexpr LONG kFinger = 6;
+    const RECT rect = RectOf(control);
+    for (LONG x = rect.left + kFinger; x < rect.right; x += kFinger) {
+        const engine::Vec2 pixel{static_cast<float>(x), (rect.top + rect.bottom) / 2.0F};
+        if (Reaches(pixel, control)) return pixel;
+    }
+    throw PlayerStuck(NameOf(&control) + " is hidden or wholly covered");
+}
+
+void Player::Fill(const std::string& key, const std::string& text) {
+    Tap(key);
+    const auto& edit = Get<uiTextBase>(key);
+    for (auto bytes = std::string_view(edit.GetText()).size(); bytes > 0 && *edit.GetText(); --bytes) {
+        Key(engine::key::kBackspace);
+    }
+    Type(text);
+}
+
+void Player::WaitFor(const std::string& what, const std::function<bool()>& done, int seconds) {
+    const int frames = seconds * kFramesASecond;
+    if (networked ? WaitUntil(done, frames) : StepUntil(done, frames)) return;
+    throw PlayerStuck("waited in vain for " + what + " in scene " + std::to_string(Scene()) +
+                      (Box() ? ", where a system box says \"" + Box()->text + '"' : ""));
+}
+
+void Player::WaitFor(const std::string& key) {
+    WaitFor(key, [&] { return Sees(key); });
+}
+
+void Player::WaitForScene(int scene) {
+    WaitFor("scene " + std::to_string(scene), [&] { return Scene() == scene; });
+    Step();
+}
+
+std::set<std::string> Player::MissingNames() const {
+    std::set<std::string> names;
+    for (const std::string& line : log.Lines()) {
+        for (const std::string_view opening : {CCfgUI::kMissingControl, CResMgr::kMissingResource}) {
+            if (line.starts_with(opening)) names.insert(line.substr(opening.size()));
+        }
+    }
+    std::erase_if(names, IsOptionalName);
+    return names;
+}
+
+}  // namespace support
