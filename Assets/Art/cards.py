@@ -85,6 +85,27 @@ def back(size, emblem=True):
                        stroke="#f5c85c", stroke_width=max(0.8, width / 90)) + medal)
 
 
+def named(size, name):
+    """A card by a short name: "♠A", "♥10", "小王", "大王" or "背" for the back."""
+    if name == "背":
+        return back(size)
+    if name.endswith("王"):
+        return joker(size, name == "大王")
+    return face(size, list(SUITS)["♦♣♥♠".index(name[0])], name[1:])
+
+
+def row(x, y, names, step, size=MEDIUM):
+    """The named cards, overlapping from x, y to the right."""
+    return "".join(at(x + i * step, y, named(size, name)) for i, name in enumerate(names.split()))
+
+
+def fan(x, y, names, spread, reach=40, scale=1):
+    """Large cards, `spread` degrees apart, whose lower edges are `reach` from the pivot at x, y."""
+    hand = names.split()
+    return at(x, y, *(at(0, 0, at(-LARGE[0] / 2, -LARGE[1] - reach, named(LARGE, name)),
+                         rotate=(i - (len(hand) - 1) / 2) * spread) for i, name in enumerate(hand)), scale=scale)
+
+
 def deck(size):
     return [*(face(size, suit, rank) for suit in SUITS for rank in RANKS), joker(size, False), joker(size, True),
             back(size)]

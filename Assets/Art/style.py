@@ -3,10 +3,12 @@
 from typing import NamedTuple
 
 from Tools.catalog import Step, picture
-from Tools.svg import (DISPLAY, SANS, across, at, blur, circle, clip, down, ellipse, figure, group, line, path, polar,
-                       radial, rect, star, text, tiled)
+from Tools.svg import (DISPLAY, SANS, across, at, blur, circle, clip, define, down, ellipse, figure, group, line, path,
+                       polar, radial, rect, star, tag, text, tiled)
 
 INK = "#5a2a10"
+BROWN = "#96642e"
+CRIMSON = "#a81c1a"
 CREAM = "#fff3d6"
 PALE_GOLD = "#ffe29a"
 GOLD_LEAF = down("#fff4c2", (0.3, "#f5c85c"), (0.7, "#d99a2b"), "#a8651a")
@@ -99,6 +101,13 @@ ICONS = {
     "smile": "M-6-6V-3M6-6V-3M-9 4Q0 14 9 4",
     "robot": "M-7-6H7Q11-6 11-2V6Q11 10 7 10H-7Q-11 10-11 6V-2Q-11-6-7-6M0-6V-12M-4 1V2M4 1V2",
     "level": "M-9 10V4M0 10V-3M9 10V-10",
+    "help": "M-7-5C-7-14 8-14 7-5C6 0 0-1 0 4M0 11V11.2",
+    "horn": "M-11-4V4H-5L4 10V-10L-5-4ZM10-4Q12 0 10 4",
+    "user": "M0-11A5 5 0 1 0 .01-11M-10 11Q-10 3 0 3Q10 3 10 11Z",
+    "lock": "M-9-2H9V11H-9ZM-5-2V-6A5 5 0 0 1 5-6V-2M0 3V6",
+    "down": "M-9-4L0 5L9-4",
+    "up": "M-9 4L0-5L9 4",
+    "tick": "M-9 0L-3 7L9-7",
 }
 
 
@@ -109,6 +118,15 @@ def icon_button(key, icon, tone=RED, diameter=52):
         return at(x, y, line(ICONS[icon], shade.edge, 7), line(ICONS[icon], CREAM, 3.8), scale=diameter / 54)
 
     _button(key, (diameter + 8, diameter + 12), tone, mark)
+
+
+def pressable(key, size, drawing):
+    """Declares a button of any shape, which sinks and darkens while it is held."""
+    width, height = size
+    darker = define("filter", tag("feColorMatrix", values=".85 0 0 0 0  0 .8 0 0 0  0 0 .8 0 0  0 0 0 1 0"),
+                    color_interpolation_filters="sRGB")
+    held = at(width * 0.015, height * 0.02, drawing, scale=0.97, filter=darker)
+    picture(key, size, drawing, held, steps=[Step(0), Step(1, sound=CLICK), Step(0)])
 
 
 def toggle(key, size, off, on):
@@ -125,12 +143,17 @@ def tab(key, label, size=(124, 48)):
            on + text(width / 2, height / 2, label, 22, CREAM))
 
 
-def check_box(key, label, width=200):
-    """Declares a check button for a cream panel; the label is part of it, so that all of it can be tapped."""
-    off = (rect(6, 8, 32, 32, 8, down("#e2c48c", "#fffaf0"), stroke="#a9742f", stroke_width=2)
+def check_mark(label, ticked):
+    """A box and its label, 48 high, for a cream panel."""
+    box = (rect(6, 8, 32, 32, 8, down("#e2c48c", "#fffaf0"), stroke="#a9742f", stroke_width=2)
            + text(50, 24, label, 23, INK, anchor="start"))
     tick = "M13 23L21 32L39 10"
-    toggle(key, (width, 48), off, off + line(tick, GREEN.edge, 9) + line(tick, GREEN.middle, 5.5))
+    return box + line(tick, GREEN.edge, 9) + line(tick, GREEN.middle, 5.5) if ticked else box
+
+
+def check_box(key, label, width=200):
+    """Declares a check button; the label is part of it, so that all of it can be tapped."""
+    toggle(key, (width, 48), check_mark(label, False), check_mark(label, True))
 
 
 def cloud(colour, width=2.5, **attributes):
@@ -207,6 +230,12 @@ def dialog(size, title):
 def well(x, y, width, height, radius=12):
     """A sunken area on cream paper, for lists and figures."""
     return rect(x, y, width, height, radius, "#c8964a30", stroke="#c8964a90", stroke_width=1.5)
+
+
+def field(x, y, width, icon):
+    """A box to type in, 54 high, marked with one of ICONS. The text may start 56 pixels in."""
+    return (rect(x, y, width, 54, 12, down("#f3e6c8", (0.18, "#fffdf6"), "#fffdf6"), stroke="#b98744", stroke_width=2)
+            + at(x + 28, y + 27, line(ICONS[icon], "#b98744", 3)))
 
 
 def plate(x, y, width, height, radius=None):

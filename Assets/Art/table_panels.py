@@ -3,11 +3,10 @@
 import math
 
 from Art import style
-from Art.style import BLUE, GOLD, INK, ORANGE, RED
+from Art.style import BLUE, BROWN, GOLD, INK, ORANGE, RED
 from Tools.catalog import Step, picture, stretchable
 from Tools.svg import at, clip, emoji, figure, group, line, path, rect, text
 
-BROWN = "#96642e"
 EMOTIONS = "😀😂😍😎😜🤔😱😭😡😴🤑😅👍👏🙏💪🌹🍺💣🎉"
 
 # The result. The game places the rows of multiples itself: at x 50 and 140, from y 140 down to 340.

@@ -31,14 +31,14 @@ picture("Theme.SliderThumb", (44, 44), circle(22, 24, 19, "#00000050")
         + circle(22, 22, 19, GOLD_LEAF, stroke="#7a4408", stroke_width=1.2)
         + circle(22, 22, 12, radial(RED.light, RED.dark, centre=(0.4, 0.3), radius=0.7), stroke=RED.edge))
 
-for name, label in (("Animate", "动画效果"), ("AutoStart", "自动开始"), ("LocalLanguage", "方言语音"),
+for name, label in (("Animate", "动画效果"), ("AutoStart", "自动开始"), ("LocalLanguage", "本地网络"),
                     ("SavePower", "省电模式"), ("Vibrate", "震动提醒")):
     style.check_box(f"Theme.Check{name}", label, 170)
 
-picture("Theme.Logo", (560, 290),
-        at(108, 14, figure("Landlord"), scale=0.84, rotate=-7) + at(286, -6, figure("Farmer"), scale=0.84, rotate=7)
+LOGO = (at(108, 14, figure("Landlord"), scale=0.84, rotate=-7) + at(286, -6, figure("Farmer"), scale=0.84, rotate=7)
         + style.ribbon(280, 226, 440, 72) + style.lettering(280, 216, "斗地主", 108, font=SERIF, rim="#ffe9a8")
         + style.coin(72, 254, 19) + style.coin(488, 254, 19) + style.sparkle(146, 176, 17) + style.sparkle(430, 246, 12))
+picture("Theme.Logo", (560, 290), LOGO)
 
 _tile = rect(8, 8, 240, 240, 54)
 loose_picture("icon.png", (256, 256),

@@ -72,6 +72,7 @@ def fanfare():
 sound("Theme.Click", woodblock, 1150, loudness=-28)
 sound("MainMenu.MoveUp", slide, 350, 900, loudness=-26)
 sound("MainMenu.MoveDown", slide, 900, 350, loudness=-26)
+sound("Store.Pop", woodblock, 760, loudness=-28)
 
 sound("Game.snd_selected", flick, loudness=-31)
 sound("Game.snd_out", play_cards, loudness=-25)
