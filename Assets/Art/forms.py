@@ -7,7 +7,9 @@ from Tools.svg import at, circle, down, emoji, line, rect, text
 
 picture("Settings.Panel", (780, 570), style.dialog((780, 570), "游戏设置") + style.well(40, 84, 700, 150)
         + "".join(emoji(130, y, symbol, 38) + text(166, y, label, 27, INK, anchor="start")
-                  for y, symbol, label in ((126, "🎵", "背景音乐"), (192, "🔊", "游戏音效"))))
+                  for y, symbol, label in ((126, "🎵", "背景音乐"), (192, "🔊", "游戏音效")))
+        + text(569, 481, "设置会自动保存", 21, "#b98f52", letter_spacing=2)
+        + "".join(at(569 + side * 116, 481, style.cloud("#d9ac5e", 4), scale=0.5, mirror=side < 0) for side in (-1, 1)))
 
 
 def switch(label, remark, on):
@@ -23,7 +25,7 @@ def switch(label, remark, on):
 
 for name, label, remark in (("Animate", "动画效果", "播放炸弹、飞机等特效"), ("AutoStart", "自动开始", "一局结束后接着下一局"),
                             ("SavePower", "省电模式", "关闭音乐和音效"), ("Vibrate", "震动提醒", "需要留意时震动一下"),
-                            ("LocalNetwork", "本地网络", "允许使用局域网")):
+                            ("LocalNetwork", "本地网络", "本地网络开关")):
     style.toggle(f"Settings.{name}", (344, 86), switch(label, remark, False), switch(label, remark, True))
 
 picture("Register.Form", (620, 540), style.dialog((620, 540), "注册账号") + style.field(70, 92, 480, "user")

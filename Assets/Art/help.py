@@ -42,8 +42,8 @@ def bidding():
     boxes = (at(MARGIN + 208 * i, 54, style.well(0, 0, 184, 206), text(92, 28, name, 26, CRIMSON), at(0, 58, drawing),
                 text(92, 180, remark, 22, INK), line("M192 94L200 103L192 112", CRIMSON, 4) if i < 3 else "")
              for i, (name, drawing, remark) in enumerate(steps))
-    return "".join(boxes) + points(294, "有人叫地主后，别人可以抢，最后抢到的人当地主。", "叫分的牌桌可叫 1、2、3 分，最高的当地主，叫几分就是几倍。",
-                                   "如果没有人叫，第一个叫牌的人当地主。", "地主可以选择明牌，亮出手牌，倍数 ×2。")
+    return "".join(boxes) + points(294, "有人叫地主后，别人可以抢，最后抢到的人当地主。", "如果没有人叫，第一个叫牌的人当地主。",
+                                   "底牌会亮给三家看，特殊的底牌还会加倍。", "地主可以选择明牌，亮出手牌，倍数 ×2。")
 
 
 def combinations(*kinds):

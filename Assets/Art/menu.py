@@ -11,16 +11,6 @@ picture("Menu.Title", (580, 470), cards.fan(290, 400, "♦10 ♣J ♥Q ♠K ♥A
         + at(10, 165, theme.LOGO))
 
 
-def glints(phase):
-    """Stars that wax and wane in turn over the title's lettering."""
-    places = ((44, 40, 20), (176, 104, 14), (232, 26, 17), (338, 60, 19))
-    return "".join(style.sparkle(x, y, radius * max(0.0, math.sin(2 * math.pi * (phase + i * 0.37))) ** 2 + 0.01)
-                   for i, (x, y, radius) in enumerate(places))
-
-
-picture("Menu.Glints", (380, 130), *(glints(i / 20) for i in range(20)), steps=[Step(i, 6) for i in range(20)])
-
-
 def mode_button(key, title, motto, tone, figures):
     """One of the two ways to play: a tall tile whose figures look over its upper edge."""
     inside = rect(13, 35, 334, 124, 20)
