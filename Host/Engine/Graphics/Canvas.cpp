@@ -56,6 +56,10 @@ bool IsUpright(const Transform& transform) {
     return std::abs(transform.xAxis.y) < kNegligible && std::abs(transform.yAxis.x) < kNegligible;
 }
 
+bool IsQuarterTurned(const Transform& transform) {
+    return IsUpright({transform.yAxis, transform.xAxis, {}});
+}
+
 SDL_BlendMode ModeOf(Blend blend, bool opaque) {
     if (blend == Blend::Additive) return SDL_BLENDMODE_ADD;
     return opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
@@ -92,23 +96,34 @@ void DrawTexturedQuad(const Texture& texture, const Rect& region, const Corners&
     DrawQuad(texture.Stored().Handle(), corners, CornersOf(inner, toFractions * mirror), paint.color);
 }
 
+// Turns clockwise about the target's top-left corner. With no turn and no flip, SDL makes this a plain copy.
+void Copy(const Texture& texture, const Rect& region, const SDL_Rect& target, double degrees, const Paint& paint) {
+    static constexpr SDL_Point kTopLeft{0, 0};
+    const SDL_Rect source{Snap(region.x), Snap(region.y), Snap(region.width), Snap(region.height)};
+    const int flip = (paint.flipX ? SDL_FLIP_HORIZONTAL : 0) | (paint.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_Texture* handle = texture.Stored().Handle();
+    Modulate(handle, paint.color);
+    SDL_RenderCopyEx(g_renderer.handle, handle, &source, &target, degrees, &kTopLeft, SDL_RendererFlip(flip));
+}
+
 void DrawUpright(const Texture& texture, const Rect& region, const SDL_Rect& target, Paint paint) {
     paint.flipX ^= g_transform.xAxis.x < 0;
     paint.flipY ^= g_transform.yAxis.y < 0;
-    const SDL_Rect source{Snap(region.x), Snap(region.y), Snap(region.width), Snap(region.height)};
-
-    // A graphics card's plain copy would blend a stretched region with its neighbours; the software one does not.
-    if (!g_renderer.isSoftware && (source.w != target.w || source.h != target.h)) {
-        const Rect snapped{float(target.x), float(g_renderer.pictureHeight - target.y - target.h), float(target.w),
-                           float(target.h)};
-        DrawTexturedQuad(texture, region, CornersOf(snapped, {}), paint);
+    if (g_renderer.isSoftware || (Snap(region.width) == target.w && Snap(region.height) == target.h)) {
+        Copy(texture, region, target, 0, paint);
         return;
     }
-    SDL_Texture* handle = texture.Stored().Handle();
-    Modulate(handle, paint.color);
-    // Without a flip, SDL makes this a plain copy.
-    const int flip = (paint.flipX ? SDL_FLIP_HORIZONTAL : 0) | (paint.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyEx(g_renderer.handle, handle, &source, &target, 0, nullptr, SDL_RendererFlip(flip));
+    // A graphics card's copy would blend a stretched region with its neighbours.
+    const Rect snapped{float(target.x), float(g_renderer.pictureHeight - target.y - target.h), float(target.w),
+                       float(target.h)};
+    DrawTexturedQuad(texture, region, CornersOf(snapped, {}), paint);
+}
+
+// The software renderer would take such a quad for an upright rectangle, and mirror it instead of turning it.
+void DrawQuarterTurned(const Texture& texture, const Rect& region, const SDL_Rect& target, Paint paint) {
+    paint.flipX ^= g_transform.xAxis.y > 0;
+    paint.flipY ^= g_transform.yAxis.x < 0;
+    Copy(texture, region, {target.x + target.w, target.y, target.h, target.w}, 90, paint);
 }
 
 void FillQuad(const Corners& corners, Color color, Blend blend) {
@@ -126,7 +141,7 @@ void FillUpright(const SDL_Rect& target, Color color, Blend blend) {
 // The rectangle goes through `transform` into the world.
 void Fill(const Rect& rect, const Transform& transform, Color color, Blend blend) {
     const SDL_Rect bounds = ToScreen(transform.Apply(rect));
-    if (IsUpright(transform) || IsUpright({transform.yAxis, transform.xAxis, {}})) {
+    if (IsUpright(transform) || IsQuarterTurned(transform)) {
         FillUpright(bounds, color, blend);
     } else if (IsVisible(bounds)) {
         FillQuad(CornersOf(rect, transform), color, blend);
@@ -187,6 +202,8 @@ void DrawTexture(const Texture& texture, const Rect& region, const Rect& place, 
     SDL_SetTextureBlendMode(stored.Handle(), ModeOf(paint.blend, stored.opaque && paint.color.a == 255));
     if (IsUpright(g_transform)) {
         DrawUpright(texture, region, bounds, paint);
+    } else if (IsQuarterTurned(g_transform)) {
+        DrawQuarterTurned(texture, region, bounds, paint);
     } else {
         DrawTexturedQuad(texture, region, CornersOf(place, g_transform), paint);
     }

@@ -1,0 +1,143 @@
+#include "Engine/EngineTest.h"
+#include "Engine/Graphics/Canvas.h"
+#include "Engine/Text/BitmapLabel.h"
+#include "Engine/Text/SystemText.h"
+#include "Engine/Text/Utf8.h"
+
+namespace engine {
+namespace {
+
+using testing::Contains;
+
+class SystemText : public EngineTest {
+protected:
+    Rect InkOfText(std::string_view text, const TextStyle& style) {
+        const Ref<Texture> texture = RenderText(text, style);
+        const Rect whole = texture->WholeRegion();
+        canvas::Clear();
+        canvas::DrawTexture(*texture.Get(), whole, {0, kHeight - whole.height, whole.width, whole.height});
+        return InkOf(display->Capture());
+    }
+};
+
+TEST(Utf8, DamagedSequencesBecomeReplacementCharacters) {
+    EXPECT_EQ(DecodeUtf8("a斗é😀"), U"a斗é😀");
+    EXPECT_EQ(DecodeUtf8("\xE6\x96z\x80\xC0\x80\xFF\xE6"), U"\uFFFDz\uFFFD\uFFFD\uFFFD\uFFFD");
+}
+
+TEST_F(SystemText, WrapsAtItsBoxAndMeasuresWhatItDraws) {
+    const struct {
+        const char* text;
+        float boxWidth;
+        Size size;
+    } cases[] = {
+        {"斗地主", 0, {60, 25}},  {"", 0, {0, 25}},       {"斗地\n主", 0, {40, 50}},    {"斗地主", 60, {60, 25}},
+        {"斗地主", 59, {59, 50}}, {"斗地主", 5, {5, 75}}, {"斗地。主斗", 40, {40, 75}}, {"a bbbb c", 52, {52, 75}},
+    };
+    for (const auto& [text, boxWidth, size] : cases) {
+        const TextStyle style{20, {boxWidth, 0}};
+        EXPECT_EQ(MeasureText(text, style), size) << text << " in " << boxWidth;
+        EXPECT_EQ(RenderText(text, style)->WholeRegion(), (Rect{0, 0, size.width, size.height})) << text;
+    }
+}
+
+TEST_F(SystemText, DrawsRealGlyphsAlignedInTheBox) {
+    for (const auto& [align, middle] :
+         {std::pair{TextAlign::Left, 20}, {TextAlign::Center, 100}, {TextAlign::Right, 180}}) {
+        // One level stroke, which a missing glyph's box could not be taken for.
+        const Rect ink = InkOfText("一", {40, {200, 100}, align});
+        EXPECT_NEAR(ink.x + ink.width / 2, middle, 1.5);
+        EXPECT_NEAR(ink.y + ink.height / 2, 50, 2);
+        EXPECT_GT(ink.width, 34);
+        EXPECT_LT(ink.height, 7);
+    }
+    EXPECT_GT(InkOfText("一", {.fontSize = 80, .bold = true}).height, InkOfText("一", {80}).height);
+}
+
+struct EndingLabel : BitmapLabel {
+    bool updateEndEllipsis(std::vector<char16_t>& word) override {
+        word.back() = u'…';
+        return true;
+    }
+};
+
+class BitmapText : public EngineTest {
+protected:
+    BitmapText() { WriteAsset("font.fnt", "size 20  # pixels\n\nline-height 24\nweight bold\noutline 2 0000FFFF\n"); }
+
+    template <class Label = BitmapLabel>
+    Label* AddLabel() {
+        Label* label = Add<Label>();
+        EXPECT_TRUE(label->LoadFont("font.fnt"));
+        label->SetAnchor({0, 1});
+        label->SetPosition({10, kHeight - 10});
+        return label;
+    }
+
+    static std::u16string LinesOf(const BitmapLabel& label) {
+        std::u16string lines;
+        float top = 0;
+        for (const BitmapLabel::Letter& letter : label.Letters()) {
+            if (std::exchange(top, letter.pen.y) != letter.pen.y) lines += u'|';
+            lines += letter.code;
+        }
+        return lines;
+    }
+};
+
+TEST_F(BitmapText, BreaksBetweenWordsOrAnywhereAtItsScaledWidth) {
+    BitmapLabel* label = AddLabel();
+    label->SetText("你 好好好\n斗地主斗地");
+    EXPECT_EQ(label->ContentSize(), (Size{100, 48}));
+    label->SetWrapWidth(70);
+    EXPECT_EQ(LinesOf(*label), u"你|好好好|斗地主|斗地");
+    label->SetBreakAnywhere(true);
+    label->SetScale({0.7f, 0.7f});
+    label->SetWrapWidth(56);
+    EXPECT_EQ(LinesOf(*label), u"你 好好|好|斗地主斗|地");
+}
+
+TEST_F(BitmapText, TheEllipsisHookEndsTheTextAtTheFirstOverflow) {
+    auto* label = AddLabel<EndingLabel>();
+    label->SetBreakAnywhere(true);
+    label->SetText("你 好好好好\n斗地主");
+    label->SetWrapWidth(70);
+    EXPECT_EQ(LinesOf(*label), u"你 好…");
+}
+
+TEST_F(BitmapText, DrawsOutlinedLettersEachInItsTint) {
+    BitmapLabel* label = AddLabel();
+    label->SetText("国国");
+    label->SetScale({2, 2});
+    label->LetterAt(1)->tint = kRed;
+    EXPECT_EQ(label->LetterAt(2), nullptr);
+    const Image picture = Picture();
+    EXPECT_THAT(picture.pixels, testing::AllOf(Contains(kWhite), Contains(kBlue), Contains(kRed)));
+    const Rect ink = InkOf(picture);
+    EXPECT_NEAR(ink.width, 78, 4);
+    EXPECT_NEAR(ink.y + ink.height / 2, 10 + 24, 2);
+}
+
+TEST_F(BitmapText, GlyphsOverflowOntoNewPagesWithoutOverlapping) {
+    BitmapFont* font = BitmapFont::Load("font.fnt");
+    std::vector<BitmapFont::Glyph> glyphs;
+    for (char16_t code = u'一'; code < u'一' + 600; ++code) {
+        const BitmapFont::Glyph glyph = font->GlyphAt(code, 20);
+        ASSERT_TRUE(glyph.page->WholeRegion().Contains(
+            {glyph.region.x + glyph.region.width, glyph.region.y + glyph.region.height}));
+        for (const auto& other : glyphs) ASSERT_FALSE(other.page == glyph.page && other.region.Meets(glyph.region));
+        glyphs.push_back(glyph);
+    }
+    EXPECT_NE(glyphs.front().page.Get(), glyphs.back().page.Get());
+}
+
+TEST_F(BitmapText, AMissingOrMalformedFontFileIsRefused) {
+    EXPECT_FALSE(Add<BitmapLabel>()->LoadFont("missing.fnt"));
+    for (const char* content : {"size 0", "size 20 30", "weight heavy", "outline 1 FF0000", "colour FFFFFFFF"}) {
+        WriteAsset("bad.fnt", content);
+        EXPECT_EQ(BitmapFont::Load("bad.fnt"), nullptr) << content;
+    }
+}
+
+}  // namespace
+}  // namespace engine
