@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -202,6 +203,15 @@ private:
         void reset() { *this = {}; }
     };
 
+    // How a number of cards fills lines.
+    struct Grid {
+        LONG columns = 0;
+        LONG lines = 1;
+        // 0 when the spacing does not adapt.
+        LONG adaptedSpacing = 0;
+        LONG suitExtra = 0;
+    };
+
     struct Drag {
         bool active = false;
         POINT start;
@@ -214,14 +224,15 @@ private:
     Cards ShownCards() const;
     Cards CardPtrs() const;
     Cards ShownCardsThatAre(bool checked) const;
-    bool Admit(uiCard* card, const POINT& place, uiCard* before = nullptr);
-    uiCard* AdmitNew(BYTE value, const POINT& place, uiCard* before = nullptr);
+    bool Admit(uiCard* card, const POINT& place);
+    uiCard* AdmitNew(BYTE value, const POINT& place);
+    static Cards TakeMatches(Cards& cards, std::span<const BYTE> values);
     Cards MatchOrSubstitute(std::span<const BYTE> values, bool fromEnd) const;
     UINT Discard(const Cards& cards, BOOL arrange);
     void ForgetCard(const uiCard& card);
 
     UINT SwitchInTurn(const Cards& cards, BOOL checked);
-    Cards SweptCards() const;
+    Cards CardsMeeting(const RECT& rect) const;
     BOOL ApplyDrag();
     bool FollowDrag();
     void EndDrag();
@@ -230,12 +241,15 @@ private:
     bool EndsLine(LONG index, LONG count) const;
     LONG SuitGapBefore(UINT index) const;
     LONG DropOf(const uiCard& card) const { return card.IsCheckedCard() ? 0 : m_popupSpacing; }
+    Grid GridOf(UINT count, LONG cardWidth) const;
+    std::optional<SIZE> CardSizeInFullLines() const;
     SIZE BlockSize(UINT count, BOOL own = FALSE) const;
     POINT BlockOrigin(UINT count) const;
     std::vector<POINT> Slots(POINT origin, std::size_t count) const;
     void MoveToSlots(const Cards& cards, bool glide, BOOL restart);
 
     uiCard* HandOver(const TFLYCARDDATA& order, std::size_t index);
+    static void Receive(const TFLYCARDDATA& order);
     UINT DrawFlightFrames() const;
     void PrepareFade(uiCard& card) const;
     void StartFade(uiCard& card) const;
@@ -243,6 +257,7 @@ private:
     void ReportFlightEnd();
 
     bool IsDealing() const;
+    const uiCard* LastDealtCard() const;
     bool PlanDeal(const Cards& cards, std::span<const BYTE> sortIndexes);
     void StartDeal();
     void DealNextCard();

@@ -23,6 +23,8 @@ protected:
     // 0 for none.
     UINT MaxCount() const { return m_maxCount; }
     GUI* NewestItem() const { return GetButton(GetButtonCount() - 1); }
+    // Places the newest item beneath the separators, and grows the panel to hold its content.
+    void SettleItem(GUI& item, const POINT& place, LONG contentHeight);
 
 private:
     BOOL CreateLine(const char* caption, const std::string& animation, const POINT& place);

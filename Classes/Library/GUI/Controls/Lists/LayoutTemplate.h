@@ -26,6 +26,14 @@ protected:
 
 namespace gui {
 
+// Remembers a control that the layout hands over, and hides it. Null is ignored.
+template <class Control>
+void KeepHidden(GuiPtr<Control>& slot, Control* control) {
+    if (!control) return;
+    slot = control;
+    control->SetRender(FALSE);
+}
+
 // The defaults for a control that no layout made.
 TemplatePlacement PlacementOf(const GUI& model);
 

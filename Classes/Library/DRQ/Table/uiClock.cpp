@@ -1,0 +1,152 @@
+#include "Library/DRQ/Table/uiClock.h"
+
+GUI_DEFINE_CLASS(uiClock, GUI);
+
+namespace {
+
+constexpr UINT kMostSeconds = 99;
+constexpr float kTickSeconds = 1;
+constexpr BYTE kNormalDigits = 0;
+constexpr BYTE kWarningDigits = 1;
+constexpr UINT kBlinkFrames = 45;
+
+constexpr int kSeats = 4;
+constexpr int kFullCircle = 360;
+constexpr int kSeatAngle = kFullCircle / kSeats;
+constexpr UINT kTurnFrames = 20;
+
+int Wrapped(int value, int range) {
+    return (value % range + range) % range;
+}
+
+// Play goes round the way of decreasing angle.
+float AngleAfter(int degreesTurned) {
+    return static_cast<float>(Wrapped(-degreesTurned, kFullCircle));
+}
+
+// The extra degree keeps a pointer that rests just short of a seat's angle at that seat.
+int SeatAt(float rotation) {
+    const int angle = Wrapped(static_cast<int>(rotation + kFullCircle + 1), kFullCircle);
+    return Wrapped(-(angle / kSeatAngle), kSeats);
+}
+
+void ShowDigit(uiNumber* place, UINT digit, BYTE style) {
+    if (!place) return;
+    place->SetGroupType(style);
+    place->SetNumber(static_cast<int>(digit), FALSE);
+}
+
+}  // namespace
+
+BOOL uiClock::OnCreate(LONG, LONG) {
+    m_tick.Init(this);
+    return TRUE;
+}
+
+void uiClock::SetBlinkBack(GUI* back) {
+    m_blinkBack = back;
+    if (back) back->SetRender(FALSE);
+}
+
+void uiClock::SetClock(UINT id, UINT seconds) {
+    if (seconds == 0 || seconds > kMostSeconds) return;
+    StopCountdown();
+    m_secondsLeft = seconds;
+    m_clockId = id;
+    m_tick.SetTimer(kTickSeconds);
+    m_blinkAction.reset();
+    ShowSeconds();
+    SetRender(TRUE);
+}
+
+BOOL uiClock::KillClock(UINT) {
+    StopCountdown();
+    StopBlink();
+    return SetRender(FALSE);
+}
+
+void uiClock::PauseClock(UINT, BOOL pause) {
+    m_paused = pause;
+}
+
+void uiClock::StopCountdown() {
+    m_secondsLeft = 0;
+    m_clockId = 0;
+    m_paused = false;
+    m_tick.StopTickCount();
+    StopAni();
+}
+
+BOOL uiClock::OnUpdate(float) {
+    if (m_secondsLeft != 0 && !m_paused && m_tick.IsTimeUp()) CountSecond();
+    return TRUE;
+}
+
+void uiClock::CountSecond() {
+    --m_secondsLeft;
+    if (m_secondsLeft < m_effectTime) Warn();
+    if (m_secondsLeft == m_effectTime) PlayAni(-1);
+    ShowSeconds();
+    if (m_secondsLeft != 0) {
+        m_tick.SetTimer(kTickSeconds);
+        return;
+    }
+    // The owner hears last, so that it may start the next countdown.
+    const UINT id = m_clockId;
+    StopCountdown();
+    StopBlink();
+    SendChildCommand(UICMD_CLOCK_TIMEOUT, id);
+}
+
+void uiClock::ShowSeconds() {
+    const BYTE style = m_secondsLeft > m_effectTime ? kNormalDigits : kWarningDigits;
+    ShowDigit(m_tens, m_secondsLeft / 10, style);
+    ShowDigit(m_units, m_secondsLeft % 10, style);
+}
+
+void uiClock::Warn() {
+    if (!m_effect.empty()) PlayEffect(m_effect.c_str(), FALSE);
+    if (!m_blinkBack || m_blinkAction) return;
+    m_blinkBack->SetVisible(TRUE);
+    m_blinkBack->SetAlpha(0, TRUE);
+    m_blinkAction = m_blinkBack->AutoFaceOut(kBlinkFrames, 0, FALSE);
+}
+
+void uiClock::StopBlink() {
+    const std::optional<UINT> blink = std::exchange(m_blinkAction, std::nullopt);
+    if (!blink || !m_blinkBack) return;
+    m_blinkBack->StopAction(*blink);
+    m_blinkBack->SetRender(FALSE);
+}
+
+// A rotation takes the shorter way, so a turn of two seats or more goes in halves to keep the direction of play.
+void uiClock::SetLocal(short seat) {
+    if (!m_pointer || seat < 0 || seat >= kSeats) return;
+    if (m_turnAction) m_pointer->StopAction(*m_turnAction);
+    m_pendingAngle.reset();
+
+    const int seatsToGo = Wrapped(seat - SeatAt(m_pointer->GetRotation()), kSeats);
+    const float target = AngleAfter(seat * kSeatAngle);
+    if (seatsToGo <= 1) {
+        m_turnAction = m_pointer->AutoRotateTo(kTurnFrames, target);
+        return;
+    }
+    m_pendingAngle = target;
+    m_turnAction = m_pointer->AutoRotateTo(kTurnFrames / 2, AngleAfter(seat * kSeatAngle - seatsToGo * kSeatAngle / 2));
+}
+
+LRESULT uiClock::OnChildCommand(GUI* sender, UINT code, WPARAM, LPARAM l) {
+    if (!sender) return 0;
+    if (code == UICMD_ROTATE_FINISHED && sender == m_pointer && m_pendingAngle) {
+        m_turnAction = m_pointer->AutoRotateTo(kTurnFrames / 2, *std::exchange(m_pendingAngle, std::nullopt));
+    }
+    if (code == UICMD_FADE_FINISHED && sender == m_blinkBack && m_blinkAction) {
+        const bool fadedIn = l != 0;
+        if (fadedIn) {
+            m_blinkAction = m_blinkBack->AutoFaceIn(kBlinkFrames, 0, FALSE);
+        } else {
+            StopBlink();
+        }
+    }
+    return 0;
+}
