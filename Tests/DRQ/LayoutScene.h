@@ -112,7 +112,7 @@ public:
     }
 
     using TestScene::Tap;
-    void Tap(const std::string& key) { Tap(Middle(&Get(key))); }
+    void Tap(std::string_view key) { Tap(Middle(&Get(std::string(key)))); }
 
     // The reports of one command since they were last asked for.
     Reports TakeReports(UINT cmd) {

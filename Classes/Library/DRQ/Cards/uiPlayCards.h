@@ -105,7 +105,7 @@ public:
     BOOL SetCheckedRect(const RECT* rect, BOOL apply);
 
     // Filling. The front of the row is its end, where the card on top lies.
-    UINT SetCards(const std::vector<BYTE>& cards, BOOL arrange);
+    virtual UINT SetCards(const std::vector<BYTE>& cards, BOOL arrange);
     UINT SetCards(const BYTE* cards, UINT count, BOOL arrange);
     BOOL AddCardPtr(uiCard* card, BOOL arrange);
     BOOL AddCard(BYTE card, BOOL arrange);

@@ -1,7 +1,7 @@
 #include "Library/DRQ/Client/CCfgUI.h"
 
 #include "Engine/System/Log.h"
-#include "Library/DRQ/Client/EventRecord.h"
+#include "Library/DRQ/Client/CCfgUIEvent.h"
 #include "Library/DRQ/Editor/uiDragTool.h"
 #include "Library/DRQ/Layout/uiTVTool.h"
 #include "Library/DRQ/Pools/CBinderRecycMng.h"
@@ -22,7 +22,7 @@ void WriteBannerOnce() {
 }  // namespace
 
 CCfgUI* CCfgUI::CreateOneCfgUI() {
-    return new CCfgUI;
+    return new CCfgUIEx;
 }
 
 CCfgUI::CCfgUI() {
@@ -114,10 +114,7 @@ BOOL CCfgUI::AutoReleaseSelf(const std::string& key) {
     CBinder* parent = entry->second.parent;
     CBinder* binder = parent ? parent->FindBinder(key) : nullptr;
     if (!binder || binder == parent) return TRUE;
-    binder->GetParent()->ReleaseChild(binder);
-    binder->ReleaseChildren();
-    binder->GetGui()->DetachAnimate();
-    ReleaseGuiBinder(binder);
+    binder->GetParent()->RecycleChild(*binder);
     parent->GetGui()->ReleaseUnusedTexture();
     return TRUE;
 }

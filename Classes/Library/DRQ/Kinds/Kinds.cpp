@@ -10,7 +10,15 @@
 #include "Library/DRQ/Kinds/Composite/CCfgListBox.h"
 #include "Library/DRQ/Kinds/Composite/CCfgMessageBox.h"
 #include "Library/DRQ/Kinds/Composite/CCfgScrollBar.h"
+#include "Library/DRQ/Kinds/Panels/CCfgAnnouncePanel.h"
+#include "Library/DRQ/Kinds/Panels/CCfgChatPanel.h"
+#include "Library/DRQ/Kinds/Panels/CCfgEmotionPanel.h"
 #include "Library/DRQ/Kinds/Panels/CCfgPanel.h"
+#include "Library/DRQ/Kinds/Panels/CCfgRoomPanel.h"
+#include "Library/DRQ/Kinds/Panels/CCfgSitePanel.h"
+#include "Library/DRQ/Kinds/Table/CCfgClock.h"
+#include "Library/DRQ/Kinds/Table/CCfgPlayCards.h"
+#include "Library/DRQ/Kinds/Table/CCfgPlayerFace.h"
 #include "Library/DRQ/Kinds/Text/CCfgBMText.h"
 #include "Library/DRQ/Kinds/Text/CCfgBorderFont.h"
 #include "Library/DRQ/Kinds/Text/CCfgEditCtrl.h"
@@ -51,11 +59,19 @@ constexpr Kind kKinds[] = {
     Row<CNumberCfg, CCfgNumber>("Number"),
     Row<CPushButtonCfg, CCfgPushButton>("PushButton"),
     Row<CMovingTextCfg, CCfgMovingText>("MovingText"),
+    Row<CPlayCardsCfg, CCfgPlayCards>("PlayCard"),
+    Row<CClockCfg, CCfgClock>("Clock"),
     Row<CBufferCfg, CCfgBuffer>("Buffer"),
     Row<CMessageBoxCfg, CCfgMessageBox>("MessageBox"),
+    Row<CPlayerFaceCfg, CCfgPlayerFace>("PlayerFace"),
     Row<CScrollBarCfg, CCfgScrollBar>("ScrollBar"),
     Row<CCropCfg, CCfgCrop>("Crop"),
     Row<CPanelCfg, CCfgPanel>("Panel"),
+    Row<CSitePanelCfg, CCfgSitePanel>("SitePanel"),
+    Row<CRoomPanelCfg, CCfgRoomPanel>("RoomPanel"),
+    Row<CChatPanelCfg, CCfgChatPanel>("ChatPanel"),
+    Row<CEmotionPanelCfg, CCfgEmotionPanel>("EmotionPanel"),
+    Row<CAnnouncePanelCfg, CCfgAnnouncePanel>("AnnouncePanel"),
 };
 
 }  // namespace

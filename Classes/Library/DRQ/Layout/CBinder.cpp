@@ -13,7 +13,13 @@ using layout::Changed;
 BinderPtr::BinderPtr(CBinder* binder) : GuiPtr(binder, binder ? binder->GetGui() : nullptr) {}
 
 CBinder::CBinder() = default;
-CBinder::~CBinder() = default;
+
+// The root takes the nodes with it, and the controls below it die later, or not at all if a screen has moved them.
+CBinder::~CBinder() {
+    if (!m_lease) return;
+    SetCfg(nullptr);
+    CopyDown(&CBinder::m_node);
+}
 
 BOOL CBinder::CreateCfgGuis(const std::string& file, const std::string& key, GUI* parent) {
     CLCFG::ms_szRefSize = CLCFG::kDefaultRefSize;
@@ -113,6 +119,8 @@ CBinder* CBinder::CreateChild(CCfg& node, GUI* before) {
     child->UpdateTVWeight();
     if (!child->CreateChildren()) {
         WriteBinderLog(FormatString("[%s] CreateChildren Failed ! ", node.GetSelfInfo().c_str()));
+        // Or the next request for a control that exists on demand would find this half of it.
+        RecycleChild(*child);
         return nullptr;
     }
     child->OnSelfCreated();
@@ -133,6 +141,13 @@ BOOL CBinder::ReleaseChildren() {
 BOOL CBinder::ReleaseChild(CBinder* child) {
     std::erase_if(m_children, [&](CBinder* kept) { return kept == child; });
     return child != nullptr;
+}
+
+void CBinder::RecycleChild(CBinder& child) {
+    ReleaseChild(&child);
+    child.ReleaseChildren();
+    child.GetGui()->DetachAnimate();
+    ReleaseGuiBinder(&child);
 }
 
 BOOL CBinder::UpdateSelf(const std::string& name, const std::string& value, BOOL arrange) {
@@ -175,8 +190,9 @@ BOOL CBinder::OnUpdateAttribute(const std::string& name, BOOL) {
 
 void CBinder::UpdateTVWeight() {
     uiTVTool* tool = GetTVTool();
-    if (tool && m_node->GetTV() > 0) tool->AppendTVGui(GetGui(), m_node->GetTV());
-    if (tool && m_node->GetTV() == 0) tool->RemoveTVGui(GetGui());
+    if (!tool || !m_node) return;
+    if (m_node->GetTV() > 0) tool->AppendTVGui(GetGui(), m_node->GetTV());
+    if (m_node->GetTV() == 0) tool->RemoveTVGui(GetGui());
 }
 
 CBinder* CBinder::FindBinder(const std::string& key) {
@@ -231,7 +247,15 @@ BOOL CBinder::InitGameView(IGameView* view) {
 
 BOOL CBinder::InitTVTool(GUI* tool) {
     SetTVTool(tool);
+    UpdateTVWeight();
     return SetChildrenTVTool();
+}
+
+BOOL CBinder::SetChildrenTVTool() {
+    for (CBinder* child : m_children) {
+        if (child) child->InitTVTool(m_tvTool);
+    }
+    return TRUE;
 }
 
 uiTVTool* CBinder::GetTVTool() const {

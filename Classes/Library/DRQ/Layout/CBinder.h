@@ -101,6 +101,8 @@ public:
     BOOL ReleaseChildren();
     // Only forgets the child.
     BOOL ReleaseChild(CBinder* child);
+    // Forgets the child, and gives it back to the pool with all below it.
+    void RecycleChild(CBinder& child);
 
     // Tells each reference which controls must follow it. Once, when the whole tree exists.
     BOOL InitRef();
@@ -134,7 +136,7 @@ public:
     BOOL InitTVTool(GUI* tool);
     BOOL SetChildrenShell() { return CopyDown(&CBinder::m_shell); }
     BOOL SetChildrenGameView() { return CopyDown(&CBinder::m_gameView); }
-    BOOL SetChildrenTVTool() { return CopyDown(&CBinder::m_tvTool); }
+    BOOL SetChildrenTVTool();
     BOOL SetChildrenCfgUI() { return CopyDown(&CBinder::m_holder); }
 
     // To the remote control's navigator, if the layout has one.

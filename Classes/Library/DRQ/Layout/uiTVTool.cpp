@@ -54,6 +54,7 @@ const uiTVTool::Entry* uiTVTool::Find(const GUI* control) const {
 
 void uiTVTool::AppendTVGui(GUI* control, LONG weight) {
     if (!control) return;
+    std::erase_if(m_entries, [](const Entry& entry) { return !entry.control; });
     const Entry entry{control, weight, IsVisibleGUI(control) != FALSE};
     if (const Entry* known = Find(control)) {
         m_entries[known - m_entries.data()] = entry;
@@ -63,7 +64,7 @@ void uiTVTool::AppendTVGui(GUI* control, LONG weight) {
 }
 
 void uiTVTool::RemoveTVGui(GUI* control) {
-    std::erase_if(m_entries, [&](const Entry& entry) { return !entry.control || entry.control == control; });
+    std::erase_if(m_entries, [&](const Entry& entry) { return entry.control == control; });
 }
 
 LONG uiTVTool::GetTVWeight(const GUI* control) const {
@@ -161,13 +162,12 @@ void uiTVTool::OnKeyDown(UINT key, UINT) {
     }
 }
 
-// Any step's handler may move the ring or take it away.
-void uiTVTool::OnKeyOK() {
-    if (!m_ringFocus) return;
-    const POINT centre{m_ringFocus->GetGuiW() / 2, m_ringFocus->GetGuiH() / 2};
+void uiTVTool::PlayTap(const GuiPtr<GUI>& target) {
+    if (!target) return;
+    const POINT centre{target->GetGuiW() / 2, target->GetGuiH() / 2};
     for (const UINT state : {kMouseDown, kMouseUp, kMouseClick}) {
-        if (m_ringFocus) m_ringFocus->OnMouseLButton(centre.x, centre.y, state);
-        if (m_ringFocus) m_ringFocus->SendChildCommand(UICMD_MOUSE_BUTTON, state, 0);
+        if (target) target->OnMouseLButton(centre.x, centre.y, state);
+        if (target) target->SendChildCommand(UICMD_MOUSE_BUTTON, state, 0);
     }
 }
 

@@ -31,6 +31,9 @@ public:
     // A child of the root's control; null on a failure.
     static uiTVTool* CreateOneTVTool(CBinder* root);
 
+    // A whole touch on the middle of a control. Each step reads `target` again, since a handler may have changed it.
+    static void PlayTap(const GuiPtr<GUI>& target);
+
     void SetRoot(CBinder* root) { m_root = root; }
     CBinder* GetRoot() const { return m_root; }
 
@@ -56,7 +59,7 @@ public:
     void OnKeyRight() { MoveFocus(FindRightGui()); }
     void OnKeyUp() { MoveFocusOrRenew(FindUpGui()); }
     void OnKeyDown() { MoveFocusOrRenew(FindDownGui()); }
-    void OnKeyOK();
+    void OnKeyOK() { PlayTap(m_ringFocus); }
     using GUI::OnKeyUp;
 
     // Shown, below parents that are all shown and take touches.
