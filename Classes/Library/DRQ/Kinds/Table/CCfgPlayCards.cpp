@@ -43,7 +43,10 @@ Result CCfgPlayCards::KeepingFocus(Result result) {
 }
 
 UINT CCfgPlayCards::SetCards(const std::vector<BYTE>& cards, BOOL arrange) {
-    return KeepingFocus(uiPlayCards::SetCards(cards, arrange));
+    const UINT made = uiPlayCards::SetCards(cards, arrange);
+    // These cards do not fly, but they have resized the row all the same.
+    if (arrange && GetCfg() && !GetCfg()->GetUnfixPos()) CBinder::SetStartPos();
+    return KeepingFocus(made);
 }
 
 UINT CCfgPlayCards::SetCheckedCards(const std::vector<BYTE>& cards) {

@@ -14,9 +14,11 @@ void CCfgPlayerFace::LinkParts() {
 }
 
 void CCfgPlayerFace::OnMouseLButton(LONG x, LONG y, UINT state) {
+    if (state != kMouseClick) return uiPlayerFace::OnMouseLButton(x, y, state);
+    // Or the face would open the popup with its card, unfilled and showing whoever was tapped last.
+    m_infoPopup = nullptr;
     uiPlayerFace::OnMouseLButton(x, y, state);
-    if (state != kMouseClick) return;
-    if (!m_infoPopup) m_infoPopup = FindGuiFromRoot("KW_PLAYER_INFO");
+    m_infoPopup = FindGuiFromRoot("KW_PLAYER_INFO");
     if (m_infoPopup && !m_infoPopup->IsRender() && FillPopup()) OpenInfo();
 }
 
