@@ -1,0 +1,130 @@
+#include "DRQ/LayoutStage.h"
+#include "Library/DRQ/Panels/uiAnnouncePanel.h"
+#include "Library/DRQ/Panels/uiChatPanel.h"
+#include "Library/DRQ/Panels/uiEmotionPanel.h"
+#include "Library/DRQ/Panels/uiRoomPanel.h"
+#include "Library/DRQ/Panels/uiSitePanel.h"
+
+namespace {
+
+class Panels : public LayoutStage {
+protected:
+    static constexpr const char* kItem = "<GUI Type='Button' Key='KW_PANEL_BTN' Res='List.Item'/>";
+
+    Panels() {
+        Art("List.View", {{{300, 200}, support::kBlack}});
+        Art("List.Item", {{{100, 40}, support::kBlue}});
+        Art("List.Icons", std::vector<support::Block>(9, {{20, 20}, support::kRed}));
+    }
+
+    // In a viewport of 300 by 200 at the screen's corner, with the first item at (10, 10).
+    template <class Panel>
+    Panel& BuildPanel(const std::string& attributes, const std::string& templates) {
+        Build("<GUI Type='Gui' Key='VIEW' Res='List.View'><GUI Key='PANEL' StartXHor='10' StartYVer='10' " + attributes +
+              ">" + templates + "</GUI></GUI>");
+        return Get<Panel>("PANEL");
+    }
+
+    // The index that the host hears; -1 unless it hears exactly one.
+    int TapItem(const GUI* part) {
+        Tap(Middle(part));
+        const support::Reports clicks = TakeReports(UICMD_BUTTON_CLICK);
+        return clicks.size() == 1 && clicks[0].key == "PANEL" ? static_cast<int>(clicks[0].l) : -1;
+    }
+};
+
+TEST_F(Panels, SiteItemsAreMadeOnceAndAgainAfterClearing) {
+    auto& panel = BuildPanel<uiSitePanel>("Type='SitePanel' SizeStyle='2' DisX='150' DisY='100'", std::string(kItem) + R"(
+        <GUI Type='Gui' Key='KW_PANEL_SIGN' Res='List.Icons'/>
+        <GUI Type='BMText' Key='KW_SITE_NAME_TEXT' HorAlign='RIGHT_RIGHT' Capture='0'/>
+        <GUI Type='Gui' Key='KW_SITE_MAX_LOGO' Res='List.Icons' Offset='5,6'/>)");
+    panel.SetRoomCount(5);
+    panel.SetRoomCount(2);
+    ASSERT_EQ(panel.GetButtonCount(), 5U);
+    EXPECT_EQ(TapItem(panel.GetButton(3)), 3);
+    EXPECT_EQ(panel.GetMaxLogo(4)->GetStartPos(), (POINT{5, 6}));
+    EXPECT_FALSE(panel.GetMaxLogo(4)->IsRender());
+    EXPECT_EQ(panel.GetTextInfo(0), nullptr);
+    uiBMText* name = panel.GetTextName(1);
+    name->SetText("abc");
+    panel.ArrangeButton(1);
+    EXPECT_EQ(name->GetStartPosX() + name->GetGuiW(), 100);
+
+    const GuiPtr<GUI> oldItem = panel.GetButton(0);
+    panel.ClearSiteUI();
+    Step(2);
+    EXPECT_FALSE(oldItem);
+    EXPECT_EQ(panel.GetChildTotal(), 4U);
+    EXPECT_EQ(Get("VIEW").GetChildTotal(), 1U);
+    panel.SetRoomCount(1);
+    EXPECT_EQ(panel.GetTextName(0)->GetParent(), panel.GetButton(0));
+    EXPECT_EQ(panel.GetTextName(1), nullptr);
+}
+
+TEST_F(Panels, RoomSeatsSitOnTheirTablesAndBorrowTheTemplatesOfSeatZero) {
+    auto& panel = BuildPanel<uiRoomPanel>("Type='RoomPanel' DisX='200' DisY='100'", R"(
+        <GUI Type='Gui' Key='KW_ROOM_TABLE' Res='List.Item'/>
+        <GUI Type='Button' Key='KW_TABLE_BTN_0' Res='List.Icons'/>
+        <GUI Type='Button' Key='KW_TABLE_BTN_1' Res='List.Icons' Offset='40,0'/>
+        <GUI Type='BMText' Key='KW_PLAYER_NAME_TEXT_0'/>
+        <GUI Type='Gui' Key='KW_PLAYER_FACE_1' Res='List.Icons'/>)");
+    panel.SetTableCount(3, 2);
+    EXPECT_EQ(panel.GetButton(4)->GetWorldPos(), (POINT{50, 110}));
+    EXPECT_EQ(panel.GetButton(5)->GetWorldPos(), (POINT{10, 110}));
+    EXPECT_EQ(panel.GetTextCtrl(2, 1)->GetParent(), panel.GetButton(5));
+    EXPECT_EQ(panel.GetSize(), (SIZE{310, 200}));
+
+    // Only seat 1 can have a face, and the seats without one shift no index.
+    EXPECT_EQ(panel.GetFace(0, 1), nullptr);
+    EXPECT_EQ(TapItem(panel.GetFace(1, 1)), 4);
+}
+
+TEST_F(Panels, EmotionsFillRowsAndPagesWithOneFrameEach) {
+    auto& panel = BuildPanel<uiEmotionPanel>(
+        "Type='EmotionPanel' SizeStyle='2' DisX='120' DisY='80'",
+        std::string(kItem) + "<GUI Type='Gui' Key='KW_CHAT_EMOTION' Res='List.Icons' Capture='0'/>");
+    ASSERT_EQ(panel.GetButtonCount(), 9U);
+    EXPECT_EQ(panel.GetButton(3)->GetStartPos(), (POINT{130, 90}));
+    EXPECT_EQ(panel.GetButton(4)->GetStartPos(), (POINT{10, 210}));
+    EXPECT_EQ(panel.GetSize(), (SIZE{300, 600}));
+    EXPECT_EQ(panel.GetEmotionLogo(8)->GetAniFrameFocus(), 8);
+    EXPECT_EQ(TapItem(panel.GetEmotionLogo(3)), 3);
+}
+
+TEST_F(Panels, FullChatReusesItsOldestLine) {
+    auto& panel = BuildPanel<uiChatPanel>("Type='ChatPanel' DisX='300' DisY='60' ResHor='List.Icons'",
+                                          std::string(kItem) + "<GUI Type='BMText' Key='KW_CHAT_TEXT' Capture='0'/>");
+    EXPECT_TRUE(panel.SetChatMaxCount(4));
+    EXPECT_FALSE(panel.SetChatMaxCount(2));
+    for (const char* text : {"a", "b", "c", "d"}) ASSERT_TRUE(panel.InsertChat(text));
+    const UINT controls = panel.GetChildTotal();
+    EXPECT_EQ(controls, 2U + 4U + 3U);
+    EXPECT_EQ(panel.GetSize(), (SIZE{300, 230}));
+
+    for (const char* text : {"e", "f"}) ASSERT_TRUE(panel.InsertChat(text));
+    EXPECT_EQ(panel.GetChildTotal(), controls);
+    for (UINT index = 0; index < 4; ++index) {
+        EXPECT_EQ(panel.GetTextChat(index)->GetText(), std::string(1, "cdef"[index]));
+        EXPECT_EQ(panel.GetTextChat(index)->GetWorldPosY(), LONG(10 + 60 * index));
+    }
+    EXPECT_EQ(TapItem(panel.GetButton(2)), 2);
+}
+
+TEST_F(Panels, AnnouncementsAreAsTallAsTheirTextsEvenWhenThereIsOnlyOne) {
+    auto& panel = BuildPanel<uiAnnouncePanel>("Type='AnnouncePanel' DisY='8' ResHor='List.Icons'", std::string(kItem) + R"(
+        <GUI Type='BMText' Key='KW_TEXT_ANNOUNCE_HEAD' Offset='0,3'/>
+        <GUI Type='BMText' Key='KW_TEXT_ANNOUNCE_INFO' Offset='0,5'/>)");
+    EXPECT_FALSE(panel.InsertAnnounce(nullptr, nullptr, "end"));
+    ASSERT_TRUE(panel.InsertAnnounce("head", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14", nullptr));
+    const AnInfo first = panel.GetTextAnnounce(0);
+    EXPECT_EQ(first.info->GetStartPosY(), 3 + first.head->GetGuiH() + 5);
+    const LONG bottom = first.info->GetWorldPosY() + first.info->GetGuiH();
+    ASSERT_GT(bottom, 200);
+    EXPECT_EQ(panel.GetGuiH(), bottom);
+
+    ASSERT_TRUE(panel.InsertAnnounce("", "", ""));
+    EXPECT_EQ(panel.GetButton(1)->GetStartPos(), (POINT{10, bottom + 8}));
+    EXPECT_EQ(panel.GetChildByCaption("HorLine")->GetStartPos(), (POINT{10, bottom + 8}));
+}
+
+}  // namespace
