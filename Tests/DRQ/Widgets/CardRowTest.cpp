@@ -115,12 +115,17 @@ TEST_F(CardRow, LongHandWidensUnderTheFingerAndKeepsItsWidth) {
     const struct {
         UINT touched;
         std::string gaps;
-    } cases[] = {{9, "----.++++++++----"}, {1, "+++++.......-----"}, {16, "-----.......+++++"},
-                 {5, "-++++++++.-------"}, {13, "--------.++++++++"}};
+    } cases[] = {{9, "----.++++++++----"},
+                 {1, "+++++.......-----"},
+                 {16, "-----.......+++++"},
+                 {5, "-++++++++.-------"},
+                 {13, "--------.++++++++"}};
     for (const auto& [touched, expected] : cases) {
         hand->SetCards(Sequence(18), TRUE);
-        Tap(Strip(hand, touched));
+        const engine::Vec2 finger = Strip(hand, touched);
+        Press(finger);
         const std::vector<LONG> columns = ColumnsOf(hand);
+        Release(finger);
         std::string gaps;
         for (std::size_t index = 1; index < columns.size(); ++index) {
             const LONG gap = columns[index] - columns[index - 1];

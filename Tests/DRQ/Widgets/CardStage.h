@@ -27,8 +27,8 @@ protected:
 
     // The hand has large cards and the table small ones.
     void BuildRows(const std::string& handAttributes = {}, const std::string& tableAttributes = {}) {
-        Build("<GUI Type='PlayCard' Key='HAND' Offset='100,400' " + handAttributes + "/>" +
-              "<GUI Type='PlayCard' Key='TABLE' Offset='300,100' DefGroupID='1' " + tableAttributes + "/>");
+        Build("<GUI Type='PlayCard' Size='1,1' Key='HAND' Offset='100,400' " + handAttributes + "/>" +
+              "<GUI Type='PlayCard' Size='1,1' Key='TABLE' Offset='300,100' DefGroupID='1' " + tableAttributes + "/>");
         hand = &Get<uiPlayCards>("HAND");
         table = &Get<uiPlayCards>("TABLE");
     }
@@ -54,11 +54,14 @@ protected:
         return cards;
     }
 
-    static uiCard* CardAt(const uiPlayCards* row, UINT index) { return uiPlayCards::ToCard(row->GetChildByIndex(index)); }
+    static uiCard* CardAt(const uiPlayCards* row, UINT index) {
+        return uiPlayCards::ToCard(row->GetChildByIndex(index));
+    }
 
     static std::vector<LONG> ColumnsOf(const uiPlayCards* row) {
         std::vector<LONG> columns;
-        for (UINT index = 0; index < row->GetChildTotal(); ++index) columns.push_back(CardAt(row, index)->GetStartPosX());
+        for (UINT index = 0; index < row->GetChildTotal(); ++index)
+            columns.push_back(CardAt(row, index)->GetStartPosX());
         return columns;
     }
 

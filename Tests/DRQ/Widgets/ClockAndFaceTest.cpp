@@ -21,8 +21,8 @@ protected:
         Build(R"(<GUI Type='Clock' Key='CLOCK' Offset='100,100'>
                    <GUI Type='Number' Key='KW_LEFT_NUM' Res='Clock.Digits'/>
                    <GUI Type='Number' Key='KW_RIGHT_NUM' Res='Clock.Digits' Offset='20,0'/>
-                   <GUI Type='Gui' Key='KW_BLINK_BACK' Res='Clock.Back' Offset='40,0'/>
-                   <GUI Type='Gui' Key='KW_ASPECT' Res='Clock.Back' Offset='60,0'/>
+                   <GUI Type='Gui' Key='KW_BLINK_BACK' Res='Clock.Back' Size='10,10' Offset='40,0'/>
+                   <GUI Type='Gui' Key='KW_ASPECT' Res='Clock.Back' Size='10,10' Offset='60,0'/>
                  </GUI>)");
         turn = &Get<uiClock>("CLOCK");
     }
@@ -106,8 +106,8 @@ protected:
                    <GUI Type='BMText' Key='KW_PF_TEXT_WINLOST'/>
                    <GUI Type='BMText' Key='KW_PINFO_TEXT_ALLROUNG'/>
                  </GUI>
-                 <GUI Type='PlayerFace' Key='FACE' Res='Face.Default' Offset='100,100' ElapseTime='2000'>
-                   <GUI Type='Gui' Key='KW_PF_DEFFACE' Res='Face.Default' Capture='0'/>
+                 <GUI Type='PlayerFace' Key='FACE' Size='80,80' Offset='100,100' ElapseTime='2000'>
+                   <GUI Type='Gui' Key='KW_PF_DEFFACE' Res='Face.Default' Size='80,80' Capture='0'/>
                    <GUI Type='StyleCtrl' Key='KW_PF_INFO' Res='Face.Card' Offset='100,0'/>
                  </GUI>)");
         face = &Get<uiPlayerFace>("FACE");

@@ -12,7 +12,6 @@ protected:
     static constexpr const char* kItem = "<GUI Type='Button' Key='KW_PANEL_BTN' Res='List.Item'/>";
 
     Panels() {
-        Art("List.View", {{{300, 200}, support::kBlack}});
         Art("List.Item", {{{100, 40}, support::kBlue}});
         Art("List.Icons", std::vector<support::Block>(9, {{20, 20}, support::kRed}));
     }
@@ -20,7 +19,7 @@ protected:
     // In a viewport of 300 by 200 at the screen's corner, with the first item at (10, 10).
     template <class Panel>
     Panel& BuildPanel(const std::string& attributes, const std::string& templates) {
-        Build("<GUI Type='Gui' Key='VIEW' Res='List.View'><GUI Key='PANEL' StartXHor='10' StartYVer='10' " + attributes +
+        Build("<GUI Type='Gui' Key='VIEW' Size='300,200'><GUI Key='PANEL' StartXHor='10' StartYVer='10' " + attributes +
               ">" + templates + "</GUI></GUI>");
         return Get<Panel>("PANEL");
     }
@@ -34,7 +33,8 @@ protected:
 };
 
 TEST_F(Panels, SiteItemsAreMadeOnceAndAgainAfterClearing) {
-    auto& panel = BuildPanel<uiSitePanel>("Type='SitePanel' SizeStyle='2' DisX='150' DisY='100'", std::string(kItem) + R"(
+    auto& panel =
+        BuildPanel<uiSitePanel>("Type='SitePanel' SizeStyle='2' DisX='150' DisY='100'", std::string(kItem) + R"(
         <GUI Type='Gui' Key='KW_PANEL_SIGN' Res='List.Icons'/>
         <GUI Type='BMText' Key='KW_SITE_NAME_TEXT' HorAlign='RIGHT_RIGHT' Capture='0'/>
         <GUI Type='Gui' Key='KW_SITE_MAX_LOGO' Res='List.Icons' Offset='5,6'/>)");
@@ -79,9 +79,10 @@ TEST_F(Panels, RoomSeatsSitOnTheirTablesAndBorrowTheTemplatesOfSeatZero) {
     EXPECT_EQ(TapItem(panel.GetFace(1, 1)), 4);
 }
 
+// The panel is filled before the overlay arranges the layout, so it keeps its height only with UnfixPos.
 TEST_F(Panels, EmotionsFillRowsAndPagesWithOneFrameEach) {
     auto& panel = BuildPanel<uiEmotionPanel>(
-        "Type='EmotionPanel' SizeStyle='2' DisX='120' DisY='80'",
+        "Type='EmotionPanel' UnfixPos='1' SizeStyle='2' DisX='120' DisY='80'",
         std::string(kItem) + "<GUI Type='Gui' Key='KW_CHAT_EMOTION' Res='List.Icons' Capture='0'/>");
     ASSERT_EQ(panel.GetButtonCount(), 9U);
     EXPECT_EQ(panel.GetButton(3)->GetStartPos(), (POINT{130, 90}));
@@ -111,7 +112,8 @@ TEST_F(Panels, FullChatReusesItsOldestLine) {
 }
 
 TEST_F(Panels, AnnouncementsAreAsTallAsTheirTextsEvenWhenThereIsOnlyOne) {
-    auto& panel = BuildPanel<uiAnnouncePanel>("Type='AnnouncePanel' DisY='8' ResHor='List.Icons'", std::string(kItem) + R"(
+    auto& panel =
+        BuildPanel<uiAnnouncePanel>("Type='AnnouncePanel' DisY='8' ResHor='List.Icons'", std::string(kItem) + R"(
         <GUI Type='BMText' Key='KW_TEXT_ANNOUNCE_HEAD' Offset='0,3'/>
         <GUI Type='BMText' Key='KW_TEXT_ANNOUNCE_INFO' Offset='0,5'/>)");
     EXPECT_FALSE(panel.InsertAnnounce(nullptr, nullptr, "end"));

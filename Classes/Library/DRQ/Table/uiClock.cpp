@@ -1,5 +1,7 @@
 #include "Library/DRQ/Table/uiClock.h"
 
+#include <cmath>
+
 GUI_DEFINE_CLASS(uiClock, GUI);
 
 namespace {
@@ -128,17 +130,24 @@ void uiClock::SetLocal(short seat) {
     const int seatsToGo = Wrapped(seat - SeatAt(m_pointer->GetRotation()), kSeats);
     const float target = AngleAfter(seat * kSeatAngle);
     if (seatsToGo <= 1) {
-        m_turnAction = m_pointer->AutoRotateTo(kTurnFrames, target);
+        TurnPointer(kTurnFrames, target);
         return;
     }
     m_pendingAngle = target;
-    m_turnAction = m_pointer->AutoRotateTo(kTurnFrames / 2, AngleAfter(seat * kSeatAngle - seatsToGo * kSeatAngle / 2));
+    TurnPointer(kTurnFrames / 2, AngleAfter(seat * kSeatAngle - seatsToGo * kSeatAngle / 2));
+}
+
+void uiClock::TurnPointer(UINT frames, float angle) {
+    // From a negative angle, which turning leaves behind, the rotation may miss the shorter way.
+    const float rotation = m_pointer->GetRotation();
+    m_pointer->SetRotation(rotation - std::floor(rotation / kFullCircle) * kFullCircle);
+    m_turnAction = m_pointer->AutoRotateTo(frames, angle);
 }
 
 LRESULT uiClock::OnChildCommand(GUI* sender, UINT code, WPARAM, LPARAM l) {
     if (!sender) return 0;
     if (code == UICMD_ROTATE_FINISHED && sender == m_pointer && m_pendingAngle) {
-        m_turnAction = m_pointer->AutoRotateTo(kTurnFrames / 2, *std::exchange(m_pendingAngle, std::nullopt));
+        TurnPointer(kTurnFrames / 2, *std::exchange(m_pendingAngle, std::nullopt));
     }
     if (code == UICMD_FADE_FINISHED && sender == m_blinkBack && m_blinkAction) {
         const bool fadedIn = l != 0;

@@ -47,6 +47,7 @@ private:
     void Warn();
     void StopBlink();
     void StopCountdown();
+    void TurnPointer(UINT frames, float angle);
 
     GuiPtr<uiNumber> m_tens;
     GuiPtr<uiNumber> m_units;
