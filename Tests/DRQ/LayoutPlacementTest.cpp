@@ -78,6 +78,9 @@ TEST_F(Placement, RootCoversASmallHostAtTheReferenceSize) {
     EXPECT_NEAR(drawn.bottom, 480, 1);
     EXPECT_NEAR(drawn.Width(), 60, 2);
 
+    ASSERT_TRUE(host->ArrangeCfgGui(View(), ""));
+    EXPECT_EQ(BoxOf(kRed), drawn);
+
     Tap({770, 465});
     EXPECT_EQ(TakeReports(UICMD_BUTTON_CLICK).size(), 1U);
 }

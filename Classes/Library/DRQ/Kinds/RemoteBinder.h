@@ -2,7 +2,6 @@
 // hands them back on up and down.
 #pragma once
 
-#include "Engine/Input/InputEvent.h"
 #include "Library/DRQ/Kinds/KindBinder.h"
 #include "Library/DRQ/Layout/uiTVTool.h"
 
@@ -16,25 +15,17 @@ public:
     }
 
     void OnKeyDown(UINT key, UINT) override {
-        if (!TakesKeys()) return;
-        switch (key) {
-            case engine::key::kUp: return OnKeyUp();
-            case engine::key::kDown: return OnKeyDown();
-            case engine::key::kLeft: return OnKeyLeft();
-            case engine::key::kRight: return OnKeyRight();
-            case engine::key::kOk:
-            case engine::key::kEnter: return OnKeyOK();
-            default: return;
-        }
+        if (TakesKeys()) uiTVTool::DispatchKey(key, *this);
     }
 
-protected:
     using Binder::OnKeyUp;
     virtual void OnKeyUp() { HandKeysBack(kTVMoveUp); }
     virtual void OnKeyDown() { HandKeysBack(kTVMoveDown); }
     virtual void OnKeyLeft() {}
     virtual void OnKeyRight() {}
     virtual void OnKeyOK() {}
+
+protected:
     // Shows which of its parts the user is on.
     virtual void RefreshTVFocus() {}
 

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Geometry.h"
 #include "Library/DRQ/Layout/CCfg.h"
 #include "Library/GUI/Controls/Lists/LayoutTemplate.h"
 
@@ -194,6 +196,7 @@ private:
     void UpdateTVWeight();
     BOOL ArrangeWith(BOOL (CBinder::*place)());
     void ApplyOverlay(const CCfg::Overlay& overlay, GUI& host, bool isTvOverlay);
+    BOOL FitRootToHost();
     void CoverHost(const GUI& host);
     const std::string& RefKey() const { return m_node->GetLpCfg()->ref; }
 
@@ -211,4 +214,6 @@ private:
     // Of the root alone.
     std::unique_ptr<NodeLease> m_lease;
     Source m_source;
+    // From its first overlay on.
+    std::optional<engine::Vec2> m_rootScale;
 };

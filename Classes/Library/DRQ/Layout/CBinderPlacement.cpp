@@ -70,6 +70,8 @@ BOOL CBinder::ArrangeBinder() {
 
 BOOL CBinder::ArrangeBinderEx() {
     if (!m_node) return FALSE;
+    // Stretched to the host like any other control, a scaled root would cover only a part of it.
+    if (m_rootScale && m_node->GetUnfixSize()) return FitRootToHost();
     if (!m_node->GetUnfixSize()) GetGui()->SetSize(m_node->GetSizeCX(), m_node->GetSizeCY());
     SetStartPos();
     if (m_node->GetUnfixSize()) SetEndPos();
@@ -158,11 +160,21 @@ BOOL CBinder::UpdateCfgGuis(const std::string& file, const std::string& key, con
 }
 
 // The root is as large as the host times the root scale and is drawn at the inverse, so it covers the host exactly.
+BOOL CBinder::FitRootToHost() {
+    GUI& root = *GetGui();
+    GUI* host = root.GetParent();
+    if (!host) return FALSE;
+    root.SetSize(static_cast<LONG>(static_cast<float>(host->GetGuiW()) * m_rootScale->x),
+                 static_cast<LONG>(static_cast<float>(host->GetGuiH()) * m_rootScale->y));
+    root.SetCenter(host, 0, 0);
+    return TRUE;
+}
+
 void CBinder::ApplyOverlay(const CCfg::Overlay& overlay, GUI& host, bool isTvOverlay) {
     GUI& root = *GetGui();
     ChooseRootScale(host.GetSize());
-    root.SetSize(static_cast<LONG>(static_cast<float>(host.GetGuiW()) * CLCFG::ms_fRootScaleX),
-                 static_cast<LONG>(static_cast<float>(host.GetGuiH()) * CLCFG::ms_fRootScaleY));
+    m_rootScale = {CLCFG::ms_fRootScaleX, CLCFG::ms_fRootScaleY};
+    FitRootToHost();
 
     for (const auto& [key, changes] : overlay) {
         CBinder* binder = FindBinderFromRoot(key);

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <optional>
 
-#include "Engine/Input/InputEvent.h"
 #include "Library/GUI/Controls/Displays/uiStyleCtrl.h"
 
 namespace {
@@ -150,16 +149,7 @@ BOOL uiTVTool::OnUpdate(float dt) {
 }
 
 void uiTVTool::OnKeyDown(UINT key, UINT) {
-    if (!IsRender() || !IsKeyEnable() || !m_enabled) return;
-    switch (key) {
-        case engine::key::kUp: return OnKeyUp();
-        case engine::key::kDown: return OnKeyDown();
-        case engine::key::kLeft: return OnKeyLeft();
-        case engine::key::kRight: return OnKeyRight();
-        case engine::key::kOk:
-        case engine::key::kEnter: return OnKeyOK();
-        default: return;
-    }
+    if (IsRender() && IsKeyEnable() && m_enabled) DispatchKey(key, *this);
 }
 
 void uiTVTool::PlayTap(const GuiPtr<GUI>& target) {

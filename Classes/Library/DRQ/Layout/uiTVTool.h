@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "Engine/Input/InputEvent.h"
 #include "Library/DRQ/Layout/CBinder.h"
 
 // Sent to a control itself. The second parameter is one of the two below.
@@ -30,6 +31,19 @@ public:
 
     // A child of the root's control; null on a failure.
     static uiTVTool* CreateOneTVTool(CBinder* root);
+
+    // Calls what `target` has for a key of the remote control.
+    static void DispatchKey(UINT key, auto& target) {
+        switch (key) {
+            case engine::key::kUp: return target.OnKeyUp();
+            case engine::key::kDown: return target.OnKeyDown();
+            case engine::key::kLeft: return target.OnKeyLeft();
+            case engine::key::kRight: return target.OnKeyRight();
+            case engine::key::kOk:
+            case engine::key::kEnter: return target.OnKeyOK();
+            default: return;
+        }
+    }
 
     // A whole touch on the middle of a control. Each step reads `target` again, since a handler may have changed it.
     static void PlayTap(const GuiPtr<GUI>& target);
