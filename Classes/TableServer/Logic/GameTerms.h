@@ -1,7 +1,9 @@
 // The numbered terms of a game that the table server and the table client both speak. All of them go on the wire.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 
 inline constexpr short kSeatCount = 3;
 
@@ -54,6 +56,14 @@ enum FortuneKind : std::uint8_t {
     kFortuneBig = 1,    // For every seat.
     kFortuneSmall = 2,  // For one drawn seat.
 };
+
+// The product of a game's multiples. A few bombs take it past 16 bits; past 32 it stays at the limit.
+constexpr std::int32_t TotalMultiple(std::initializer_list<std::int32_t> multiples) {
+    std::int64_t total = 1;
+    for (const std::int32_t multiple : multiples)
+        total = std::clamp<std::int64_t>(total * multiple, INT32_MIN, INT32_MAX);
+    return static_cast<std::int32_t>(total);
+}
 
 // The points that a call-point answer bids: 0 for a pass.
 constexpr short PointsOfBid(std::int32_t answer) {

@@ -22,6 +22,20 @@ Record EventFor(std::string_view key) {
     return record;
 }
 
+inline event::EventSetEnabled SetEnabledEvent(std::string_view key, BOOL enabled) {
+    auto record = EventFor<event::EventSetEnabled>(key);
+    record.enabled = enabled;
+    return record;
+}
+
+inline event::EventReStartAni ReStartAniEvent(std::string_view key, LONG repeat, LONG frameStep, BOOL silent) {
+    auto record = EventFor<event::EventReStartAni>(key);
+    record.repeat = repeat;
+    record.frameStep = frameStep;
+    record.silent = silent;
+    return record;
+}
+
 // To a view or to a shell, which may write its answer into the record.
 template <class Record>
 int SendEvent(auto& receiver, IClientUnknown* sender, Record& record) {

@@ -10,6 +10,7 @@
 #include "Library/DRQ/Client/LayoutHost.h"
 #include "TableClient/Host/CMainView.h"
 #include "TableClient/Host/PlayerLibrary.h"
+#include "TableClient/Host/TablePackets.h"
 #include "TableClient/Host/Talk.h"
 #include "TableClient/Host/uiFrameworkInterface.h"
 #include "TableClient/Settings/SettingsPanel.h"
@@ -145,8 +146,6 @@ private:
     void TickGameTimers(DWORD now);
 
     void OnPacketFramework(unsigned short id, const char* data, int length);
-    template <class Record>
-    void Handle(void (MainWnd::*handler)(const Record&), const char* data, int length);
     void ON_FWXY_MESSAGEBOX(const msgMessageBox& message);
     void ON_FWXY_TABLEDATA(const msgTableData& message);
     void ON_FWXY_PLAYERITEM(const msgPlayerItem&) {}
@@ -164,11 +163,7 @@ private:
     void ON_FWXY_ADURL(const msgAdUrl&) {}
     void ON_FWXY_TALKMSG(const msgTalkMsg& message);
 
-    template <class Record>
-    int SendPacketToServer(const Record& record) {
-        const auto packet = wire::Encode(record);
-        return SendPacket(Record::kId, packet.data(), static_cast<unsigned short>(packet.size()));
-    }
+    int SendPacketToServer(const auto& record) { return SendRecord(*this, record); }
     // A record that begins with the two ids of a user.
     template <class Record>
     static Record About(UserId user) {

@@ -85,17 +85,11 @@ BOOL MainWnd::SetRender(const std::string& key, BOOL render, BYTE mode) {
 }
 
 BOOL MainWnd::ReStartAni(const std::string& key, LONG repeat, LONG step, BOOL silent) {
-    auto record = EventFor<event::EventReStartAni>(key);
-    record.repeat = repeat;
-    record.frameStep = step;
-    record.silent = silent;
-    return SendToAll(record);
+    return SendToAll(layout::ReStartAniEvent(key, repeat, step, silent));
 }
 
 BOOL MainWnd::SetEnabled(const std::string& key, BOOL enabled) {
-    auto record = EventFor<event::EventSetEnabled>(key);
-    record.enabled = enabled;
-    return SendToAll(record);
+    return SendToAll(layout::SetEnabledEvent(key, enabled));
 }
 
 BOOL MainWnd::SetText(const std::string& key, const char* text, UINT length) {

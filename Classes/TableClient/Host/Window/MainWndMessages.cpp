@@ -1,7 +1,6 @@
 // The table host's handling of the framework messages, and its list of players.
 #include <cstdlib>
 
-#include "Library/GUI/Basics/WriteLog.h"
 #include "Library/GUI/Resources/CPXML.h"
 #include "Lobby/Data/DataAcq.h"
 #include "Platform/SysFunc.h"
@@ -30,30 +29,25 @@ void ForwardAction(GCFW::uiGameInterface* game, Hook hook, const auto& message) 
 
 }  // namespace
 
-template <class Record>
-void MainWnd::Handle(void (MainWnd::*handler)(const Record&), const char* data, int length) {
-    if (const auto message = wire::Decode<Record>(data, length)) return (this->*handler)(*message);
-    WriteLog(0, "Dropped the framework message %d: its %d bytes cannot be decoded", Record::kId, length);
-}
-
 void MainWnd::OnPacketFramework(unsigned short id, const char* data, int length) {
+    const auto to = [&](auto handler) { Deliver(*this, handler, data, length); };
     switch (id) {
-        case FWXY_MESSAGEBOX: return Handle(&MainWnd::ON_FWXY_MESSAGEBOX, data, length);
-        case FWXY_TABLEDATA: return Handle(&MainWnd::ON_FWXY_TABLEDATA, data, length);
-        case FWXY_PLAYERITEM: return Handle(&MainWnd::ON_FWXY_PLAYERITEM, data, length);
-        case FWXY_PLAYERDATA: return Handle(&MainWnd::ON_FWXY_PLAYERDATA, data, length);
-        case FWXY_PLAYERDATAEX: return Handle(&MainWnd::ON_FWXY_PLAYERDATAEX, data, length);
-        case FWXY_PLAYERENTER: return Handle(&MainWnd::ON_FWXY_PLAYERENTER, data, length);
-        case FWXY_PLAYERLEAVE: return Handle(&MainWnd::ON_FWXY_PLAYERLEAVE, data, length);
-        case FWXY_PLAYERSTART: return Handle(&MainWnd::ON_FWXY_PLAYERSTART, data, length);
-        case FWXY_PLAYERTIMER: return Handle(&MainWnd::ON_FWXY_PLAYERTIMER, data, length);
-        case FWXY_STARTED: return Handle(&MainWnd::ON_FWXY_STARTED, data, length);
-        case FWXY_ENDING: return Handle(&MainWnd::ON_FWXY_ENDING, data, length);
-        case FWXY_QUERYACTION: return Handle(&MainWnd::ON_FWXY_QUERYACTION, data, length);
-        case FWXY_REPLAYACTION: return Handle(&MainWnd::ON_FWXY_REPLAYACTION, data, length);
-        case FWXY_SHOWBTN: return Handle(&MainWnd::ON_FWXY_SHOWBTN, data, length);
-        case FWXY_ADURL: return Handle(&MainWnd::ON_FWXY_ADURL, data, length);
-        case FWXY_TALKMSG: return Handle(&MainWnd::ON_FWXY_TALKMSG, data, length);
+        case FWXY_MESSAGEBOX: return to(&MainWnd::ON_FWXY_MESSAGEBOX);
+        case FWXY_TABLEDATA: return to(&MainWnd::ON_FWXY_TABLEDATA);
+        case FWXY_PLAYERITEM: return to(&MainWnd::ON_FWXY_PLAYERITEM);
+        case FWXY_PLAYERDATA: return to(&MainWnd::ON_FWXY_PLAYERDATA);
+        case FWXY_PLAYERDATAEX: return to(&MainWnd::ON_FWXY_PLAYERDATAEX);
+        case FWXY_PLAYERENTER: return to(&MainWnd::ON_FWXY_PLAYERENTER);
+        case FWXY_PLAYERLEAVE: return to(&MainWnd::ON_FWXY_PLAYERLEAVE);
+        case FWXY_PLAYERSTART: return to(&MainWnd::ON_FWXY_PLAYERSTART);
+        case FWXY_PLAYERTIMER: return to(&MainWnd::ON_FWXY_PLAYERTIMER);
+        case FWXY_STARTED: return to(&MainWnd::ON_FWXY_STARTED);
+        case FWXY_ENDING: return to(&MainWnd::ON_FWXY_ENDING);
+        case FWXY_QUERYACTION: return to(&MainWnd::ON_FWXY_QUERYACTION);
+        case FWXY_REPLAYACTION: return to(&MainWnd::ON_FWXY_REPLAYACTION);
+        case FWXY_SHOWBTN: return to(&MainWnd::ON_FWXY_SHOWBTN);
+        case FWXY_ADURL: return to(&MainWnd::ON_FWXY_ADURL);
+        case FWXY_TALKMSG: return to(&MainWnd::ON_FWXY_TALKMSG);
         default: return;
     }
 }

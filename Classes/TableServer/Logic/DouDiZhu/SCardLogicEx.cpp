@@ -217,8 +217,8 @@ void CSCardLogicEx::RevealFortune(short seat) {
 
 std::int32_t CSCardLogicEx::CalAllMult() {
     const CCardDataEx& data = *getdata();
-    return data.m_nPointMult * data.m_nRobMult * data.m_nBombMult * data.m_nOpenMult * data.m_nSpringMult *
-           data.m_nAntiSpringMult * data.m_nSpecBaseMult;
+    return TotalMultiple({data.m_nPointMult, data.m_nRobMult, data.m_nBombMult, data.m_nOpenMult, data.m_nSpringMult,
+                          data.m_nAntiSpringMult, data.m_nSpecBaseMult});
 }
 
 short* CSCardLogicEx::MultOf(msgMultData::Which which) {
