@@ -3,7 +3,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(TinyXml REQUIRED IMPORTED_TARGET tinyxml)
 pkg_check_modules(JsonCpp REQUIRED IMPORTED_TARGET jsoncpp)
-find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+find_package(OpenSSL REQUIRED COMPONENTS Crypto SSL)
 find_package(ZLIB REQUIRED)
 
 find_package(Java 17 REQUIRED COMPONENTS Development)
