@@ -54,8 +54,7 @@ void ISceneFlow::init() {
 }
 
 void ISceneFlow::goScene(int from, int to, int) {
-    if (g_switcher) g_switcher->SwitchScene(from, to);
-    ms_nLastScene = to;
+    if (!g_switcher || g_switcher->SwitchScene(from, to)) ms_nLastScene = to;
 }
 
 void ISceneFlow::preScene(int from, int to) {

@@ -25,7 +25,8 @@ class SceneSwitcher {
 public:
     virtual ~SceneSwitcher() = default;
     virtual void RunFirstScene() = 0;
-    virtual void SwitchScene(int from, int to) = 0;
+    // False when there is no such switch, and nothing was changed.
+    virtual bool SwitchScene(int from, int to) = 0;
     virtual void PrepareScene(int from, int to) = 0;
 };
 
@@ -48,7 +49,7 @@ public:
     static int getHelpText(std::string&, int) { return 0; }
     static bool isMutiConsole() { return false; }
 
-    // The target of the last goScene, set after the switcher has run; 0 before the first.
+    // The target of the last switch, set after the switcher has run; 0 before the first.
     static inline int ms_nLastScene = 0;
     // True until the main menu first goes to the offline game.
     static inline bool ms_bFirstConsole = true;

@@ -2,10 +2,12 @@
 
 #include "Engine/Audio/Audio.h"
 #include "Engine/Scene/Director.h"
+#include "Screens/Flow/CSceneFlow.h"
 
 bool AppDelegate::OnLaunch() {
     engine::Director::Get().SetFrameSeconds(1.0 / 60);
-    engine::Director::Get().Run(engine::Make<engine::Scene>());
+    CSceneFlow::Install();
+    ISceneFlow::init();
     return true;
 }
 

@@ -60,6 +60,7 @@ void App::Run() {
         Draw();
         m_display->Present();
     }
+    if (const auto& failure = Director::Get().Failure()) throw StartupError(*failure);
 }
 
 void App::Handle(const InputEvent& event) {

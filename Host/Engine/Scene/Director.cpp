@@ -63,6 +63,11 @@ void Director::End() {
     m_requests.push_back({Change::End, nullptr});
 }
 
+void Director::Fail(std::string reason) {
+    if (!m_failure) m_failure = std::move(reason);
+    End();
+}
+
 void Director::PurgeCaches() {
     textures::PurgeUnused();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Engine/Input/InputEvent.h"
@@ -29,6 +30,9 @@ public:
     void Replace(Scene* scene);
     void Pop();
     void End();
+    // Ends because the game cannot go on. The first reason is kept, for the host to tell the player.
+    void Fail(std::string reason);
+    const std::optional<std::string>& Failure() const { return m_failure; }
 
     Scene* RunningScene() const { return m_running; }
     std::size_t SceneCount() const { return m_stack.size(); }
@@ -80,6 +84,7 @@ private:
     std::vector<Request> m_requests;
     Ref<Scene> m_running;
     std::optional<Touch> m_touch;
+    std::optional<std::string> m_failure;
     bool m_paused = false;
     bool m_ended = false;
 };
