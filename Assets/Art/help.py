@@ -81,7 +81,7 @@ PAGES = (
                           ("双顺", "三对或更多连对|不含 2 和王", "♠J ♥J ♣10 ♦10 ♠9 ♥9"))),
     ("进阶牌型", combinations(("三顺", "连续的三张|至少两组", "♠6 ♥6 ♣6 ♦5 ♠5 ♥5"),
                           ("飞机带单张", "三顺的每一组|各带一张", "♠8 ♥8 ♣8 ♦7 ♠7 ♥7 ♣4 ♦3"),
-                          ("飞机带对子", "每一组|各带一对", "♠8 ♥8 ♣8 ♦7 ♠7 ♥7 ♣4 ♦4 ♠3 ♥3"),
+                          ("飞机带对子", "三顺的每一组|各带一对", "♠8 ♥8 ♣8 ♦7 ♠7 ♥7 ♣4 ♦4 ♠3 ♥3"),
                           ("四带二", "带两张或两对|不算炸弹", "♠9 ♥9 ♣9 ♦9 ♠5 ♥3"),
                           ("炸弹", "四张点数相同的牌|只怕大炸弹和火箭", "♠A ♥A ♣A ♦A"), ("火箭", "大王加小王|最大的牌", "大王 小王"))),
     ("计分规则", scoring()),
@@ -91,8 +91,8 @@ PAGES = (
 def page(number, title, body):
     clouds = (at(420 + side * (len(title) * 16 + 52), 24, style.cloud("#d9ac5e", 4), scale=0.55, mirror=side < 0) for side in (-1, 1))
     dots = (circle(420 + 26 * (i - (len(PAGES) - 1) / 2), 454, 7, CRIMSON if i == number else "#d9b878") for i in range(len(PAGES)))
-    turns = ((words(MARGIN + 4, 454, f"‹ {PAGES[number - 1][0]}", 20, BROWN) if number else "")
-             + (text(820, 454, f"向左拖动：{PAGES[number + 1][0]} ›", 20, BROWN, anchor="end") if number + 1 < len(PAGES) else ""))
+    turns = ((words(MARGIN + 20, 454, f"‹ {PAGES[number - 1][0]}", 20, BROWN) if number else "")
+             + (text(804, 454, f"向左拖动：{PAGES[number + 1][0]} ›", 20, BROWN, anchor="end") if number + 1 < len(PAGES) else ""))
     return text(420, 24, title, 30, RED.edge, letter_spacing=2) + "".join(clouds) + body + "".join(dots) + turns
 
 

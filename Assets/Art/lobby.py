@@ -64,9 +64,10 @@ for name, label, symbol, tone in (("Store", "商城", "💰", PURPLE), ("Daily",
 
 
 def small_table(playing):
-    stakes = cards.fan(140, 160, "背 背 背", 20, 20, 0.3) if playing else text(140, 132, "等待中", 22, "#ffffff90")
-    return (style.plate(0, 0, 280, 236, 18) + ellipse(140, 140, 80, 50, "#2c0e06") + ellipse(140, 134, 80, 48, "#a9582a")
-            + ellipse(140, 133, 71, 40, radial(FELT.middle, FELT.dark), stroke="#e8bd62", stroke_width=2) + stakes)
+    stakes = cards.fan(0, 28, "背 背 背", 20, 20, 0.28) if playing else text(0, 0, "等待中", 22, "#ffffffa0")
+    return style.plate(0, 0, 280, 236, 18) + at(
+        140, 148, ellipse(0, 6, 72, 46, "#2c0e06"), ellipse(0, 0, 72, 44, "#a9582a"),
+        ellipse(0, 0, 64, 37, radial(FELT.middle, FELT.dark), stroke="#e8bd62", stroke_width=2), stakes)
 
 
 def seat_face(number):
@@ -91,6 +92,8 @@ picture("Store.Focus", (240, 334), rect(17, 15, 206, 298, 23, stroke="#ffd84e", 
 for name, mirror in (("Left", False), ("Right", True)):
     chevron = "M7-18L-7 0L7 18"
     picture(f"Store.Arrow{name}", (32, 56), at(16, 28, line(chevron, RED.edge, 12), line(chevron, "#ffd84e", 7), mirror=mirror))
-picture("Store.Description", (860, 72), style.band(860, 72))
-picture("Store.Waiting", (400, 300), style.rays(200, 130, 130) + treasure(200, 124, 1.3)
-        + style.lettering(200, 250, "请稍候", 46))
+picture("Store.Description", (900, 84), style.band(900, 84))
+
+# Dark, because the hint that lies on it must also be readable without it.
+picture("Store.Waiting", (540, 360), style.panel(10, 28, 520, 320, paper=radial("#7d1815", "#3a0a0a", radius=0.7))
+        + style.rays(270, 170, 105) + treasure(270, 164, 1.15) + style.heading(270, 32, "请稍候"))

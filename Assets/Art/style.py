@@ -220,11 +220,15 @@ def panel(x, y, width, height, paper=PAPER):
             + "".join(corners))
 
 
+def heading(x, y, title):
+    """A title on a ribbon, centred on x, y."""
+    return ribbon(x, y, len(title) * 32 + 90, 52) + lettering(x, y - 1, title, 31, GOLD, SANS, spacing=0.1)
+
+
 def dialog(size, title):
     """A panel that fills `size`, under a ribbon with its title. The content may start 76 pixels down."""
     width, height = size
-    return (panel(10, 28, width - 20, height - 40) + ribbon(width / 2, 32, len(title) * 32 + 90, 52)
-            + lettering(width / 2, 31, title, 31, GOLD, SANS, spacing=0.1))
+    return panel(10, 28, width - 20, height - 40) + heading(width / 2, 32, title)
 
 
 def well(x, y, width, height, radius=12):
