@@ -6,7 +6,7 @@
 #include "Library/GUI/Sprite/CBaseSprite.h"
 #include "Library/GUI/Text/uiTextBase.h"
 #include "Player/OptionalNames.h"
-#include "Screens/SceneCommon.h"
+#include "Screens/Base/SceneCommon.h"
 
 namespace support {
 namespace {
