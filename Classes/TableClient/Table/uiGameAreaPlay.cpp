@@ -147,9 +147,11 @@ void uiGameArea::RevealHand(short local) {
 }
 
 void uiGameArea::OnMsgPlayCard(const msgPlayCard& message) {
-    PlayEffect(message.cards.empty() ? "Game.snd_pass" : "Game.snd_out");
+    // A play that the card logic has refused is not on the table, and the seat's earlier one must not be called again.
     TCARDCOMB play;
-    if (message.cards.empty() || !GetData()->getouts(message.seat, play)) return;
+    if (!GetData()->getouts(message.seat, play) || !std::ranges::is_permutation(play.cards, message.cards.view())) return;
+    PlayEffect(play.cards.empty() ? "Game.snd_pass" : "Game.snd_out");
+    if (play.cards.empty()) return;
     const auto count = static_cast<short>(play.cards.size());
     ShowHandCount(message.seat, true);
     ShowCardTypeAni(play.type.id, count, message.seat);
@@ -157,6 +159,7 @@ void uiGameArea::OnMsgPlayCard(const msgPlayCard& message) {
 }
 
 void uiGameArea::OnMsgRespPower(const msgRespPower& message) {
+    if (!Logic().checkseat(message.seat)) return;
     const GameStepId step = Logic().Step();
     Say(message.seat, BidVoice(step, message.answer));
     if (step == kStepRobBanker && message.answer == kBidYes) ShowAni("AniQiangDiZhu");

@@ -26,6 +26,8 @@ void CCCardLogic::CheckBtnPlayCardEnabled() {
 void CCCardLogic::OnAllCardFlyEnd(const std::string& row, LONG flight) {
     if (flight == kFlightOfDeal) OnDealFlightEnd(row);
     if (flight != kFlightOfBase || row != place::kUserHand) return;
+    // The base cards shift the positions that the user has clicked during the bidding.
+    m_vecCheckedIndex.clear();
     OrderPlayerCards(place::kUser);
     CheckCards(place::kUserHand, getcd()->getbases());
 }
