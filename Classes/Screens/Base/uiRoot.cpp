@@ -1,7 +1,5 @@
 #include "Screens/Base/uiRoot.h"
 
-#include "Engine/Scene/Director.h"
-#include "Library/GUI/Basics/WriteLog.h"
 #include "Library/GUI/Text/uiTextBase.h"
 #include "Screens/Account/CurrentUser.h"
 
@@ -11,10 +9,6 @@ constexpr const char* kScoreText = "KW_TEXT_SCORE";
 
 }  // namespace
 
-void FailWithoutLayout(const std::string& file, const std::string& node) {
-    engine::Director::Get().Fail("cannot load the layout " + node + " from " + file);
-}
-
 BOOL uiRoot::OnCreate(LONG, LONG) {
     m_view = layout::CreateView();
     if (!m_view) return FALSE;
@@ -23,8 +17,7 @@ BOOL uiRoot::OnCreate(LONG, LONG) {
     std::string file, node, resolution;
     getSceneNode(file, node, resolution);
     if (!CreateCfgGui(file, node)) {
-        WriteLog(0, "[CreateCfgGui] Fail! File = %s, Node = %s", file.c_str(), node.c_str());
-        FailWithoutLayout(file, node);
+        layout::EndWithoutScreen(file, node);
         return FALSE;
     }
     // A layout need not have an overlay for every resolution.

@@ -21,7 +21,7 @@ struct ControlCommand {
 
 class uiRoot : public GUI, public LayoutHost {
 public:
-    // Without its layout a screen would be a black window, so a failure also ends the app.
+    // A layout that cannot be built ends the app.
     BOOL OnCreate(LONG, LONG) override;
     void OnSize(LONG, LONG) override;
     void OnBeforeRender(LONG x, LONG y, LONG w, LONG h) override;
@@ -73,6 +73,3 @@ public:
 protected:
     static void GoTo(int scene) { ISceneFlow::goScene(SceneId, scene, 0); }
 };
-
-// Ends the app with a line that names the layout.
-void FailWithoutLayout(const std::string& file, const std::string& node);

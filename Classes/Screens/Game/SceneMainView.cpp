@@ -2,7 +2,6 @@
 
 #include "Platform/SysFunc.h"
 #include "Screens/Base/Counters.h"
-#include "Screens/Base/uiRoot.h"
 
 GUI* SceneMainView::CreateRootGui() {
     m_root = new uiMainView;
@@ -12,11 +11,6 @@ GUI* SceneMainView::CreateRootGui() {
 bool SceneMainView::Init() {
     if (!SceneCommon::Init()) return false;
     m_root->ms_bInit = true;
-    if (Views().empty()) {
-        std::string file, node, resolution;
-        ISceneFlow::getSceneNode(GetSceneID(), file, node, resolution);
-        FailWithoutLayout(file, node);
-    }
     return true;
 }
 

@@ -159,6 +159,7 @@ void uiSite::FollowSeat() {
     }
 }
 
+// "KW_BTN_NEWCOMER_GIFT" has no service behind it.
 void uiSite::OnControlCommand(const ControlCommand& command) {
     if (command.code != UICMD_BUTTON_CLICK) return;
     const std::string_view key = command.key;

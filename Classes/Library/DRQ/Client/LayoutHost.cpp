@@ -1,10 +1,18 @@
 #include "Library/DRQ/Client/LayoutHost.h"
 
+#include "Engine/Scene/Director.h"
+#include "Library/GUI/Basics/WriteLog.h"
+
 using layout::EventFor;
 
 layout::ViewPtr layout::CreateView() {
     void* view = nullptr;
     return ViewPtr(CreateClientInterfaceEx(&view) == 0 ? static_cast<IGameView*>(view) : nullptr);
+}
+
+void layout::EndWithoutScreen(const std::string& file, const std::string& key) {
+    WriteLog(0, "[CreateCfgGui] Fail! File = %s, Node = %s", file.c_str(), key.c_str());
+    engine::Director::Get().Fail("cannot load the layout " + key + " from " + file);
 }
 
 int LayoutHost::QueryInterface(void** result) {

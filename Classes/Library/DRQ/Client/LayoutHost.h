@@ -16,6 +16,9 @@ using ViewPtr = std::unique_ptr<IGameView, ReleaseView>;
 // A new client interface, not yet attached; null on a failure.
 ViewPtr CreateView();
 
+// For a screen whose layout cannot be built. It would be a black window, so the app ends with a line that names it.
+void EndWithoutScreen(const std::string& file, const std::string& key);
+
 }  // namespace layout
 
 class LayoutHost : public IGameShell {

@@ -104,7 +104,7 @@ BOOL MainWnd::CreateFrame() {
     std::string file, key, screenClass;
     ISceneFlow::getSceneNode(SceneId(), file, key, screenClass);
     if (!CreateCfgGui(m_frameView.get(), file, key)) {
-        WriteLog(0, "[CreateCfgGui] Fail! File = %s, Node = %s", file.c_str(), key.c_str());
+        layout::EndWithoutScreen(file, key);
         return FALSE;
     }
     UpdateCfgGui({}, file, key, screenClass);
