@@ -1,0 +1,69 @@
+#include "Library/DRQ/Panels/uiSitePanel.h"
+#include "Screens/ScreenStage.h"
+
+namespace {
+
+class OnlineScreens : public ScreenStage {
+protected:
+    OnlineScreens() { Walk({SCENE_MAINMENU, SCENE_LOGINING, SCENE_SITE}); }
+
+    bool IsWaiting() { return Get("KW_MSGBOX_ENTER").IsRender() || app->IsLoadingShown(); }
+};
+
+TEST_F(OnlineScreens, ARoomWithoutAnAddressLeavesNoWaitBox) {
+    lobby->hasAddress = false;
+    Tap(*Get<uiSitePanel>("KW_SITE_PANEL").GetButton(1));
+    EXPECT_FALSE(IsWaiting());
+    Tap("KW_BTN_QUICK_START");
+    EXPECT_FALSE(IsWaiting());
+    EXPECT_EQ(lobby->requests, (std::vector<std::string>{"enter 1", "quick"}));
+}
+
+TEST_F(OnlineScreens, ARefusalOffersAQuickStartThatLeadsToTheTable) {
+    Tap(*Get<uiSitePanel>("KW_SITE_PANEL").GetButton(0));
+    EXPECT_TRUE(IsWaiting());
+    lobby->GetSite()->OnRespRoom(kRoomHintFcgr, "积分不足");
+    app->Step();
+    EXPECT_FALSE(IsWaiting());
+
+    app->AnswerBox(0);
+    app->Step();
+    EXPECT_TRUE(IsWaiting());
+    lobby->GetRoom()->OnRespSitDown(kSitDownStarted, "");
+    app->Step(kSettleFrames);
+    EXPECT_EQ(Screen().GetSceneID(), SCENE_GAME_ONLINE);
+    EXPECT_FALSE(app->IsLoadingShown());
+}
+
+TEST_F(OnlineScreens, OnlyPaidScoreIsCreditedAndAllItsBitsReachTheSiteScreen) {
+    EXPECT_EQ(TextOf("KW_TEXT_SCORE"), "正在获取...");
+    lobby->user.score = 5'000'000'000;
+    lobby->GetSite()->OnUserInfo();
+    Tap("KW_BTN_STORE");
+    lobby->GetStore()->OnReqServerTransaction(true, 500, 8);
+    lobby->GetStore()->OnReqServerTransaction(true, 20, 7);
+    lobby->GetStore()->OnReqServerTransaction(false, 3, 9);
+    Tap("KW_BTN_BACK");
+    EXPECT_EQ(Screen().GetSceneID(), SCENE_SITE);
+    EXPECT_EQ(TextOf("KW_TEXT_SCORE"), "5000000500");
+}
+
+TEST_F(OnlineScreens, TheStoresFocusSurvivesASecondListAndFollowsTheRow) {
+    Tap("KW_BTN_STORE");
+    for (int list = 0; list < 2; ++list) {
+        lobby->GetStore()->OnRespProducts(3);
+        app->Step(2);
+    }
+    const auto& row = Get<uiSitePanel>("KW_STORE_PANEL");
+    EXPECT_EQ(Get("KW_GUI_STORE_FOCUS").GetParent(), row.GetButton(0));
+    EXPECT_FALSE(Get("KW_BTN_STORE_LEFT").IsRender());
+
+    app->Drag({800, 300}, {100, 300});
+    app->Step(2 * kSettleFrames);
+    EXPECT_EQ(Get("KW_GUI_STORE_FOCUS").GetParent(), row.GetButton(2));
+    EXPECT_EQ(TextOf("KW_TEXT_STORE_DESCRIPTION"), "product 2");
+    EXPECT_TRUE(Get("KW_BTN_STORE_LEFT").IsRender());
+    EXPECT_FALSE(Get("KW_BTN_STORE_RIGHT").IsRender());
+}
+
+}  // namespace
