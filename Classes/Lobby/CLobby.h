@@ -11,7 +11,7 @@
 class GameEngine;
 class LobbyEngine;
 
-class CLobby final : public ILobby, public IStoreListener, public ITVListener {
+class CLobby : public ILobby, public IStoreListener, public ITVListener {
 public:
     CLobby();
     ~CLobby() override;
