@@ -87,6 +87,7 @@ picture("Room.Face", (64, 64), *(seat_face(number % 10) for number in range(20))
 PRODUCT = (216, 310)
 style.pressable("Store.Product", PRODUCT, tile(PRODUCT, PURPLE, treasure(108, 152, 1.05)
                                                + at(24, 226, style.button_face((168, 64), ORANGE))))
+picture("Store.Shelf", (884, 348), style.plate(0, 0, 884, 348, 16))
 picture("Store.Focus", (240, 334), rect(17, 15, 206, 298, 23, stroke="#ffd84e", stroke_width=8, filter=blur(4))
         + rect(18, 16, 204, 296, 22, stroke="#fffbe0", stroke_width=3))
 for name, mirror in (("Left", False), ("Right", True)):

@@ -27,7 +27,7 @@ def mode_button(key, title, motto, tone, figures):
 
 mode_button("Menu.Offline", "单机游戏", "无需联网 随时玩", ORANGE, at(10, 2, figure("Landlord"), scale=0.74))
 mode_button("Menu.Online", "联网对战", "真人同桌 比高下", GREEN,
-            at(56, 12, figure("Farmer"), scale=0.62) + at(2, 38, figure("FarmGirl"), scale=0.56))
+            at(44, 10, figure("Farmer"), scale=0.62) + at(-4, 42, figure("FarmGirl"), scale=0.56))
 
 
 def labelled_button(key, label, mark, tone=RED):

@@ -80,7 +80,7 @@ def blossom(x, y, radius):
 
 def petals():
     chance = random.Random(11)
-    return "".join(at(chance.uniform(0, WIDTH), chance.uniform(60, 640), ellipse(0, 0, 6, 3, "#ffd0d4"),
+    return "".join(at(chance.uniform(0, WIDTH), chance.uniform(200, 640), ellipse(0, 0, 6, 3, "#ffd0d4"),
                       rotate=chance.uniform(0, 180), scale=chance.uniform(0.6, 1.2), opacity=0.7) for _ in range(36))
 
 
@@ -95,10 +95,10 @@ def bough():
 
 def riverside():
     return (sky() + peaks(1, 270, 120, "#d8502e", "#ffc070") + peaks(8, 170, 95, "#a82c2a", "#f8964a") + town() + river()
-            + balustrade() + petals() + at(-70, 190, bough()) + at(WIDTH + 70, 210, bough(), mirror=True))
+            + balustrade() + petals() + at(-100, 210, bough()) + at(WIDTH + 100, 230, bough(), mirror=True))
 
 
 picture("Scenery.Sunset", (WIDTH, HEIGHT), riverside(), opaque=True)
 picture("Scenery.Dusk", (WIDTH, HEIGHT), rect(0, 0, WIDTH, HEIGHT, 0, "#4a0c14") + group(riverside(), filter=blur(3))
         + rect(0, 0, WIDTH, HEIGHT, 0, radial("#2a060870", "#1c0406d0", radius=0.65))
-        + "".join(style.lantern(WIDTH / 2 + side * 545, 280, 0.75) for side in (-1, 1)), opaque=True)
+        + "".join(style.lantern(WIDTH / 2 + side * 552, 280, 0.75) for side in (-1, 1)), opaque=True)

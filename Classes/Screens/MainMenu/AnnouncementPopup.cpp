@@ -8,6 +8,13 @@ POINT WorldCentre(const GUI& control) {
     return {control.GetWorldPosX() + control.GetGuiW() / 2, control.GetWorldPosY() + control.GetGuiH() / 2};
 }
 
+// Screen pixels to one unit of the layout.
+double ScreenScale(const GUI& control) {
+    RECT rect;
+    control.GetWorldRectInScale(rect);
+    return std::max<LONG>(rect.right - rect.left, 1) / static_cast<double>(control.GetGuiW());
+}
+
 bool HasArea(const GUI* control) {
     return control && control->GetGuiW() > 0 && control->GetGuiH() > 0;
 }
@@ -22,7 +29,9 @@ void AnnouncementPopup::Attach(GUI* panel, GUI* button) {
     const POINT from = WorldCentre(*panel);
     const POINT to = WorldCentre(*button);
     m_openPlace = panel->GetStartPos();
-    m_closedPlace = {m_openPlace.x + to.x - from.x, m_openPlace.y + to.y - from.y};
+    const double scale = ScreenScale(*panel);
+    m_closedPlace = {m_openPlace.x + static_cast<LONG>((to.x - from.x) / scale),
+                     m_openPlace.y + static_cast<LONG>((to.y - from.y) / scale)};
     const float shrinkage = Shrinkage();
     panel->SetStartPos(m_closedPlace);
     panel->SetScaleX(panel->GetScaleX() * shrinkage);

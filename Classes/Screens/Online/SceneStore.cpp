@@ -39,6 +39,12 @@ ProductInfoX Product(UINT index) {
     return product;
 }
 
+// A world position leaves the control's own width unscaled, so it is no edge on a screen of another size.
+LONG LeftEdge(const GUI& control) {
+    RECT rect;
+    return control.GetWorldRectInScale(rect).left;
+}
+
 void PutInCentre(GUI& picture, GUI& button) {
     button.AppendChild(&picture);
     picture.SetReference(&button, HOR_ALIGN::CENTER_CENTER, VER_ALIGN::CENTER_CENTER);
@@ -87,7 +93,7 @@ void uiStore::AskForProducts() {
 void uiStore::FollowScrolling() {
     for (UINT index = 0; index < m_products->GetButtonCount(); ++index) {
         GUI* button = m_products->GetButton(index);
-        if (!button || button->GetWorldPosX() < m_window->GetWorldPosX()) continue;
+        if (!button || LeftEdge(*button) < LeftEdge(*m_window)) continue;
         if (button != m_focusedButton) {
             button->PlayEffect("Store.Pop");
             FocusProduct(index);
@@ -105,6 +111,7 @@ void uiStore::FocusProduct(UINT index) {
         m_focusPicture->SetRender(TRUE);
     }
     ShowText(kDescription, Product(index).description);
+    ArrangeCfgGui(kDescription);
 }
 
 // The picture is taken off its button, with which it would die when a second list arrives.
@@ -127,7 +134,6 @@ int uiStore::OnRespProducts(int count) {
     if (m_rightArrow) m_rightArrow->SetRender(count > 1);
     FitRowToProducts();
     FocusProduct(0);
-    ArrangeCfgGui(kDescription);
     return 1;
 }
 
