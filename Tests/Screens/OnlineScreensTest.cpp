@@ -5,7 +5,8 @@ namespace {
 
 class OnlineScreens : public ScreenStage {
 protected:
-    OnlineScreens() { Walk({SCENE_MAINMENU, SCENE_LOGINING, SCENE_SITE}); }
+    // Larger than the layouts, so that their units are not pixels.
+    OnlineScreens() : ScreenStage({1280, 800}) { Walk({SCENE_MAINMENU, SCENE_LOGINING, SCENE_SITE}); }
 
     bool IsWaiting() { return Get("KW_MSGBOX_ENTER").IsRender() || app->IsLoadingShown(); }
 };
@@ -58,7 +59,7 @@ TEST_F(OnlineScreens, TheStoresFocusSurvivesASecondListAndFollowsTheRow) {
     EXPECT_EQ(Get("KW_GUI_STORE_FOCUS").GetParent(), row.GetButton(0));
     EXPECT_FALSE(Get("KW_BTN_STORE_LEFT").IsRender());
 
-    app->Drag({800, 300}, {100, 300});
+    app->Drag({1060, 375}, {160, 375});
     app->Step(2 * kSettleFrames);
     EXPECT_EQ(Get("KW_GUI_STORE_FOCUS").GetParent(), row.GetButton(2));
     EXPECT_EQ(TextOf("KW_TEXT_STORE_DESCRIPTION"), "product 2");

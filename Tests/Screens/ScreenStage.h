@@ -54,8 +54,8 @@ protected:
     // Longer than any wait or slide of a screen.
     static constexpr int kSettleFrames = 60;
 
-    ScreenStage() {
-        app.emplace(support::TestAppOptions{.shippedAssets = true});
+    explicit ScreenStage(SIZE screen = {960, 640}) {
+        app.emplace(support::TestAppOptions{.width = screen.cx, .height = screen.cy, .shippedAssets = true});
         g_lpLobby = &lobby.emplace();
         app->Launch(game);
         app->Step(2);
