@@ -1,4 +1,5 @@
 // The table host: its players, its link, its timers and its panels.
+#include "Library/DRQ/Table/uiClock.h"
 #include "Library/GUI/Controls/Buttons/uiPushButton.h"
 #include "Library/GUI/Controls/Scrolling/uiScrollBar.h"
 #include "Lobby/Body.h"
@@ -87,8 +88,8 @@ TEST_F(Players, TheStartTimerRunsOnTheClockOfTheLastOneNotReady) {
     Receive(About(kLeft, msgPlayerDataEx{.playState = PLAYER_STATE_READY}),
             About(kRight, msgPlayerTimer{.seconds = 3}));
     EXPECT_TRUE(Sees("KW_PLAYER_READY_0"));
-    Wait(2);
-    EXPECT_TRUE(Sees("KW_PLAYER_CLOCK_2"));
+    Wait(1.5);
+    EXPECT_EQ(Digits(*Get<uiClock>("KW_PLAYER_CLOCK_2").GetRightNum()), "2");
     EXPECT_FALSE(Sees("KW_PLAYER_CLOCK_0") || Sees("KW_PLAYER_READY_2"));
 }
 

@@ -160,9 +160,8 @@ bool TableStage::Announces(std::string_view text) {
     return StepUntil([&] { return ShowsText(*window, text); }, 5 * support::kFramesASecond);
 }
 
-std::string TableStage::Digits(const std::string& key) {
+std::string TableStage::Digits(const GUI& number) {
     constexpr std::string_view kSymbols = "0123456789+-";
-    const GUI& number = Get(key);
     std::string digits;
     for (UINT index = 0; index < number.GetChildTotal(); ++index) {
         const GUI* place = number.GetChildByIndex(index);

@@ -99,7 +99,8 @@ public:
     std::string Text(const std::string& key);
     // Whether any text that is shown contains this, now or within a few seconds.
     bool Announces(std::string_view text);
-    std::string Digits(const std::string& key);
+    static std::string Digits(const GUI& number);
+    std::string Digits(const std::string& key) { return Digits(Get(key)); }
     // Cards as letters, from the lowest up; a face-down card is '#'.
     std::string Row(const std::string& key);
     std::string Raised();
