@@ -129,7 +129,8 @@ void CreateVirtualMachine(const JavaOptions& options) {
                                       "-Xrs",
                                       "-XX:TieredStopAtLevel=1",
                                       "-XX:-UsePerfData"};
-    if (options.checkJni) flags.emplace_back("-Xcheck:jni");
+    // The second flag stops the checker's patrol of the signal handlers, which at exit reads what has been freed.
+    if (options.checkJni) flags.insert(flags.end(), {"-Xcheck:jni", "-XX:+AllowUserSignalHandlers"});
     std::vector<JavaVMOption> list;
     list.reserve(flags.size());
     for (std::string& flag : flags) list.push_back({flag.data(), nullptr});

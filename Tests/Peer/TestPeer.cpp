@@ -33,10 +33,10 @@ pid_t Spawn(std::vector<std::string> words, int inputAndOutput) {
     return process;
 }
 
-template <class T>
+template <class T, class Stored = T>
 std::vector<T> ListOf(const Json::Value& values) {
     std::vector<T> list;
-    for (const Json::Value& value : values) list.push_back(value.as<T>());
+    for (const Json::Value& value : values) list.push_back(static_cast<T>(value.as<Stored>()));
     return list;
 }
 
@@ -95,10 +95,9 @@ PeerReport TestPeer::ReadReport(const std::string& command) {
             .score = report["score"].asInt64(),
             .secrets = ListOf<std::string>(report["secrets"]),
             .atTable = table["attached"].asBool(),
-            .playing = table["playing"].asBool(),
-            .step = table["step"].asInt(),
+            .playersTurn = table["playersTurn"].asBool(),
             .gamesEnded = table["gamesEnded"].asInt(),
-            .hand = ListOf<int>(table["hand"])};
+            .hand = ListOf<std::uint8_t, int>(table["hand"])};
 }
 
 }  // namespace support

@@ -37,10 +37,9 @@ struct PeerReport {
 
     // Of that player's table.
     bool atTable = false;
-    bool playing = false;
-    int step = 0;
+    bool playersTurn = false;
     int gamesEnded = 0;
-    std::vector<int> hand;
+    std::vector<std::uint8_t> hand;
 };
 
 class TestPeer {

@@ -138,7 +138,7 @@ void GameEngine::StopHeartBeat() {
     TimerInvoke::Release();
 }
 
-void GameEngine::changeRoom() {
+bool GameEngine::changeRoom() {
     CancleRequest();
     const int rooms = ListedRoomCount();
     if (++_roomIndex >= rooms) _roomIndex = 0;
@@ -146,8 +146,10 @@ void GameEngine::changeRoom() {
         std::string id, address, port;
         if (!EnterRoom(room, id, address, port) || (address == m_address && port == m_port)) continue;
         m_roomId = id;
-        return start(address.c_str(), port.c_str(), true);
+        start(address.c_str(), port.c_str(), true);
+        return true;
     }
+    return false;
 }
 
 DWORD GameEngine::RoomId() const {

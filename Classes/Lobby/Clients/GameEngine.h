@@ -65,7 +65,8 @@ private:
     DWORD RoomId() const;
     void JoinQueue(DWORD roomId);
     void StopHeartBeat();
-    void changeRoom();
+    // False when there is no other room to try.
+    bool changeRoom();
 
     void OnKey(const ZQProtocol::V10::Encrypt::RespKey& reply);
     void OnVersionChecked(const ZQProtocol::V10::RespCheckClientVer& reply);

@@ -115,7 +115,9 @@ void GameEngine::OnJoinRoom(const RoomClient::RespJoinRoom& reply) {
     engine::Log("[Room] >> 加入房间");
     engine::Log("RespJoinRoom.flag : %d", reply.result);
     if (reply.result == 0) return;
-    IsAutomaticVisit() ? changeRoom() : ReportRoom(kRoomFailed, ToUtf8(reply.box.text));
+    if (IsAutomaticVisit() && changeRoom()) return;
+    // Nobody waits for the visit that only fetches the score.
+    if (!m_loadUserData) ReportRoom(kRoomFailed, ToUtf8(reply.box.text));
 }
 
 void GameEngine::OnJoinQueue(const RoomClient::RespUserJoinQueue&) {

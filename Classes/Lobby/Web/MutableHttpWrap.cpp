@@ -207,7 +207,8 @@ void MutableHttpWrap::ObtainPresentRequest() {
     Json::Value data;
     data["areaid"] = cache.get_brandID();
     data["gameid"] = cache.get_gameID();
-    data["userid"] = cache.get_userID();
+    // The lobby sent the id in the Chinese charset, and only UTF-8 crosses the bridge as it was signed.
+    data["userid"] = platform::ToUtf8(cache.get_userID());
     engine::Log("[PresentRequest]the result string is %s", kMasked);
     instance(HTTP_DAILYPRESENT)->Request(url, SignedBody("request_info", data, Settings().presentSigningText));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "Engine/System/Files.h"
 #include "Lobby/Data/GameDataCache.h"
 #include "Lobby/Web/HttpInvoke.h"
 #include "Screens/Account/CurrentUser.h"
@@ -32,6 +33,10 @@ constexpr PurchaseStage kPurchaseStages[] = {
     {kPaymentStarted, true, "支付中..."},      {kPaymentSucceeded, true, "支付验证成功!正在添加分值..."},
     {kPaymentFailed, false, "支付验证失败!"},  {kPaymentRestored, true, "支付验证恢复!"},
 };
+
+std::string PictureName(const std::string& productKey) {
+    return productKey + ".png";
+}
 
 ProductInfoX Product(UINT index) {
     ProductInfoX product;
@@ -79,6 +84,7 @@ void uiStore::ShowPayBack(BOOL show, const std::string& hint) {
 
 BOOL uiStore::OnUpdate(float) {
     if (m_awaitsProducts) AskForProducts();
+    if (m_products) ShowArrivedPictures();
     if (m_products && m_window && m_products->GetGuiW() != m_window->GetGuiW()) FollowScrolling();
     return TRUE;
 }
@@ -139,15 +145,28 @@ int uiStore::OnRespProducts(int count) {
 
 void uiStore::ListProducts(int count) {
     ClearFocus();
+    m_awaitedPictures.clear();
     m_products->ClearSiteUI();
     m_products->SetRoomCount(count);
     for (int index = 0; index < count; ++index) {
         const ProductInfoX product = Product(index);
         if (uiBMText* name = m_products->GetTextName(index)) name->SetText(product.name.c_str());
         if (uiBMText* price = m_products->GetTextInfo(index)) price->SetText(product.priceText.c_str());
-        CreateProductPic(product.productKey, m_products->GetButton(index));
+        if (IsSafeProductKey(product.productKey)) m_awaitedPictures[index] = product.productKey;
         m_products->ArrangeButton(index);
     }
+    ShowArrivedPictures();
+}
+
+// The downloads start only with the list, so on a first visit the pictures come after it.
+void uiStore::ShowArrivedPictures() {
+    std::erase_if(m_awaitedPictures, [&](const auto& awaited) {
+        const auto& [index, key] = awaited;
+        std::error_code error;
+        if (!exists(engine::files::WritableFolder() / PictureName(key), error)) return false;
+        CreateProductPic(key, m_products->GetButton(index));
+        return true;
+    });
 }
 
 // The row scrolls until its last product stands where the first did, so that each can have the focus.
@@ -161,7 +180,7 @@ void uiStore::FitRowToProducts() {
 void uiStore::CreateProductPic(const std::string& productKey, GUI* button) {
     if (!button || !IsSafeProductKey(productKey)) return;
     auto picture = std::make_unique<GUI>();
-    if (picture->FromTextureEx("ProductPic", (productKey + ".png").c_str())) PutInCentre(*picture.release(), *button);
+    if (picture->FromTextureEx("ProductPic", PictureName(productKey).c_str())) PutInCentre(*picture.release(), *button);
 }
 
 void uiStore::OnControlCommand(const ControlCommand& command) {

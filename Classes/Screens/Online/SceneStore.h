@@ -1,6 +1,7 @@
 // The store: a scrolling row of products that buy game score, and a panel that follows a purchase.
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "Library/DRQ/Panels/uiSitePanel.h"
@@ -29,6 +30,7 @@ private:
 
     void AskForProducts();
     void ListProducts(int count);
+    void ShowArrivedPictures();
     void FitRowToProducts();
     void FollowScrolling();
     void FocusProduct(UINT index);
@@ -40,6 +42,8 @@ private:
     GuiPtr<GUI> m_window;
     GuiPtr<GUI> m_focusPicture;
     GuiPtr<GUI> m_focusedButton;
+    // The keys of the products whose pictures are still being downloaded, by their place in the row.
+    std::map<UINT, std::string> m_awaitedPictures;
     bool m_awaitsProducts = false;
     std::optional<DWORD> m_productsAskedAt;
     LobbyRegistration<&ILobby::GetStore, &ILobby::SetStore> m_registration;

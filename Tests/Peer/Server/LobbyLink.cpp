@@ -105,9 +105,9 @@ Account* LobbyLink::Admit(bool guest, const std::string& name, const std::string
         Account* account = m_world.FindAccount(name);
         return account && account->password == password ? account : nullptr;
     }
-    const std::string guestName = "yk" + Md5Hex(identity).substr(0, 6);
-    Account* known = m_world.FindAccount(guestName);
-    return known ? known : &m_world.AddAccount(guestName, ToHex(RandomBytes(kSessionSize)), guestName);
+    const std::string tag = Md5Hex(identity).substr(0, 4);
+    Account* known = m_world.FindAccount("yk" + tag);
+    return known ? known : &m_world.AddAccount("yk" + tag, ToHex(RandomBytes(kSessionSize)), "游客" + tag);
 }
 
 void LobbyLink::SendPlayer(int result, const Account& account) {

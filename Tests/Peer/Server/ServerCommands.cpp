@@ -32,8 +32,8 @@ Json::Value List(const auto& values) {
 Json::Value Describe(HostedTable& table) {
     Json::Value description;
     description["attached"] = table.PlayerLink() != nullptr;
-    description["playing"] = table.IsPlaying();
-    description["step"] = table.Step();
+    description["playersTurn"] =
+        table.IsPlaying() && table.Step() > kStepTakeFirst && table.Data().get_now_player() == table.PlayerSeat();
     description["gamesEnded"] = table.gamesEnded;
     description["hand"] = List(table.Data().gethands(table.PlayerSeat()));
     return description;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <set>
 #include <sstream>
 #include <utility>
 
@@ -19,18 +20,27 @@ constexpr std::string_view kHeadEnd = "\r\n\r\n";
 constexpr std::string_view kLengthHeader = "\r\nContent-Length:";
 constexpr std::size_t kOversize = 2 << 20;
 
-void ReadValues(const std::string& text, bool escaped, WebRequest& request) {
-    std::istringstream items(text);
-    std::string* value = nullptr;
+void ReadQuery(const std::string& query, WebRequest& request) {
+    std::istringstream items(query);
     for (std::string item; std::getline(items, item, '&');) {
         const std::size_t equals = item.find('=');
-        const bool hasKey = equals != item.npos && item.find('"') > equals;
-        if (hasKey) {
-            value = &request.values[item.substr(0, equals)];
-            *value = escaped ? FromPercentEscapes(item.substr(equals + 1)) : item.substr(equals + 1);
-        } else if (value) {
-            // The game escapes nothing in a body, so this "&" was part of a name or a password.
-            *value += '&' + item;
+        if (equals != item.npos) request.values[item.substr(0, equals)] = FromPercentEscapes(item.substr(equals + 1));
+    }
+}
+
+// The game escapes nothing in a body, so only a known key ends the value before it: a password may hold "&" and "=".
+void ReadBody(const std::string& body, WebRequest& request) {
+    static const std::set<std::string> kKeys = {"method",  "storekey", "productkey",    "remark",       "datastr",
+                                                "receipt", "md5key",   "register_info", "request_info", "text"};
+    std::istringstream items(body);
+    std::string key;
+    for (std::string item; std::getline(items, item, '&');) {
+        const std::size_t equals = item.find('=');
+        if (equals != item.npos && kKeys.contains(item.substr(0, equals))) {
+            key = item.substr(0, equals);
+            request.values[key] = item.substr(equals + 1);
+        } else {
+            request.values[key] += '&' + item;
         }
     }
 }
@@ -84,8 +94,8 @@ void WebConnection::Serve(const std::string& verb, const std::string& target, co
     const std::size_t query = target.find('?');
     WebRequest request;
     request.path = target.substr(0, query);
-    if (query != target.npos) ReadValues(target.substr(query + 1), true, request);
-    ReadValues(body, false, request);
+    if (query != target.npos) ReadQuery(target.substr(query + 1), request);
+    ReadBody(body, request);
     const WebService* service = FindWebService(verb, request);
     Require(service, "no such service");
 

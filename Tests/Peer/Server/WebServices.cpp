@@ -67,12 +67,12 @@ std::string SessionText(const std::string& session) {
 
 std::string GameInformation(World& world, const WebRequest& request) {
     Require(!request["IMEI"].empty() && request["gametype"] == to_string(kGameId), "wrong query");
-    return "127.0.0.1:" + to_string(world.lobbyPort) + "|0|0|9.9|新增周末比赛场，出牌更流畅。|" +
-           world.Url("/page/download") + '|' + world.updateType + '|' + kGameKeyword;
+    return "127.0.0.1:" + to_string(world.lobbyPort) + "|0|0|9.9|新增周末比赛场。|" + world.Url("/page/download") +
+           '|' + world.updateType + '|' + kGameKeyword;
 }
 
 std::string Announcement(World&, const WebRequest&) {
-    return "\xEF\xBB\xBF欢迎来到测试服务器#这里的对手都是机器人。;账号 player，密码 secret99&祝您好运"
+    return "\xEF\xBB\xBF欢迎来到测试服务器#这里的对手都是机器人，商城也不收钱。&祝您好运"
            "|,,|每日礼物#每天登录可领取500开心豆。&运营团队";
 }
 
@@ -91,7 +91,8 @@ std::string SignCard(World& world, const WebRequest& request) {
 
 std::string FillUp(World& world, const WebRequest& request) {
     Account& account = world.AccountNumbered(std::stoul(request["ptnumid"]));
-    Require(request["areaid"] == to_string(account.brandId) && request["ptid"] == account.userId, "wrong account");
+    Require(request["areaid"] == to_string(account.brandId) && request["ptid"] == ToGbk(account.userId),
+            "wrong account");
     Require(request["ssid"] == SessionText(account.roomSession), "wrong session");
     if (request.refused) return Answer({{"errno", "1"}, {"errmsg", "这个名字已经有人用了"}});
     account.nickname = request["username"];
