@@ -23,8 +23,10 @@ def switch(label, remark, on):
             + circle(knob, 43, 18, down("#ffffff", "#f3e2bc"), stroke="#a9742f"))
 
 
-for name, label, remark in (("Animate", "动画效果", "播放炸弹、飞机等特效"), ("AutoStart", "自动开始", "一局结束后接着下一局"),
-                            ("SavePower", "省电模式", "关闭音乐和音效"), ("Vibrate", "震动提醒", "需要留意时震动一下"),
+for name, label, remark in (("Animate", "动画效果", "播放炸弹、飞机等特效"),
+                            ("AutoStart", "自动开始", "一局结束后接着下一局"),
+                            ("SavePower", "省电模式", "关闭音乐和音效"),
+                            ("Vibrate", "震动提醒", "需要留意时震动一下"),
                             ("LocalNetwork", "本地网络", "本地网络开关")):
     style.toggle(f"Settings.{name}", (344, 86), switch(label, remark, False), switch(label, remark, True))
 

@@ -14,8 +14,8 @@ def words(x, y, sentence, size=24, colour=INK):
 
 
 def points(y, *sentences):
-    return "".join(at(MARGIN + 14, y + 40 * i, rect(-5, -5, 10, 10, 2, CRIMSON), rotate=45) + words(MARGIN + 32, y + 40 * i, sentence)
-                   for i, sentence in enumerate(sentences))
+    return "".join(at(MARGIN + 14, y + 40 * i, rect(-5, -5, 10, 10, 2, CRIMSON), rotate=45)
+                   + words(MARGIN + 32, y + 40 * i, sentence) for i, sentence in enumerate(sentences))
 
 
 def goal():
@@ -26,7 +26,8 @@ def goal():
             + style.portrait(506, 116, 44, "FarmGirl", ("#fff2c8", "#f0a860"))
             + style.portrait(578, 116, 44, "Farmer", ("#d4f4ff", "#58a8dc"))
             + words(636, 98, "农民", 30, CRIMSON) + words(636, 138, "各 17 张，是队友", 21)
-            + points(210, "地主先出完牌，地主胜；任一农民先出完牌，两位农民同胜。", "地主先出，轮流跟牌：同牌型、同张数而且更大，或者不出。",
+            + points(210, "地主先出完牌，地主胜；任一农民先出完牌，两位农民同胜。",
+                     "地主先出，轮流跟牌：同牌型、同张数而且更大，或者不出。",
                      "另外两家都不出时，由最后出牌的人重新任意出牌。")
             + words(MARGIN + 8, 375, "大", 28, CRIMSON) + cards.row(62, 326, ranking, 46) + words(788, 375, "小", 28, BROWN))
 
@@ -42,8 +43,10 @@ def bidding():
     boxes = (at(MARGIN + 208 * i, 54, style.well(0, 0, 184, 206), text(92, 28, name, 26, CRIMSON), at(0, 58, drawing),
                 text(92, 180, remark, 22, INK), line("M192 94L200 103L192 112", CRIMSON, 4) if i < 3 else "")
              for i, (name, drawing, remark) in enumerate(steps))
-    return "".join(boxes) + points(294, "有人叫地主后，别人可以抢，最后抢到的人当地主。", "如果没有人叫，第一个叫牌的人当地主。",
-                                   "底牌会亮给三家看，特殊的底牌还会加倍。", "地主可以选择明牌，亮出手牌，倍数 ×2。")
+    return "".join(boxes) + points(294, "有人叫地主后，别人可以抢，最后抢到的人当地主。",
+                                   "如果没有人叫，第一个叫牌的人当地主。",
+                                   "底牌会亮给三家看，特殊的底牌还会加倍。",
+                                   "地主可以选择明牌，亮出手牌，倍数 ×2。")
 
 
 def combinations(*kinds):
@@ -61,38 +64,48 @@ def combinations(*kinds):
 
 
 def scoring():
-    multiples = (("抢地主", "每抢一次", "×2"), ("炸弹、火箭", "每出一个", "×2"), ("明牌", "地主亮出手牌", "×2"),
-                 ("春天", "农民一张未出", "×2"), ("反春天", "地主只出过一手", "×2"), ("底牌有大王", "", "×2"),
+    multiples = (("抢地主", "每抢一次", "×2"), ("炸弹、火箭", "每出一个", "×2"),
+                 ("明牌", "地主亮出手牌", "×2"), ("春天", "农民一张未出", "×2"),
+                 ("反春天", "地主只出过一手", "×2"), ("底牌有大王", "", "×2"),
                  ("底牌同花、顺子或豹子", "", "×3"), ("底牌同花顺", "", "×5"))
     cells = (at(MARGIN + 408 * (i % 2), 122 + 56 * (i // 2), style.well(0, 0, 400, 50), words(16, 25, name, 23),
                 text(324, 25, remark, 20, BROWN, anchor="end"), text(362, 25, factor, 27, CRIMSON))
              for i, (name, remark, factor) in enumerate(multiples))
     return (rect(MARGIN, 54, 808, 58, 12, style.LACQUER, stroke=GOLD_LEAF, stroke_width=2)
             + text(420, 83, "每位农民输赢 = 底分 × 倍数，地主输赢是它的两倍", 27, style.CREAM) + "".join(cells)
-            + points(370, "任务：用指定的牌型打出最后一手，自己的得分再翻倍。", "福星：赢了得分翻倍，输了不扣分。大福星人人有份。"))
+            + points(370, "任务：用指定的牌型打出最后一手，自己的得分再翻倍。",
+                     "福星：赢了得分翻倍，输了不扣分。大福星人人有份。"))
 
 
 PAGES = (
     ("游戏目标", goal()),
     ("叫地主", bidding()),
-    ("基本牌型", combinations(("单张", "任意一张牌|只比点数，不比花色", "♠A"), ("对子", "两张点数相同的牌", "♥K ♠K"),
-                          ("三张", "三张点数相同的牌", "♦8 ♣8 ♥8"), ("三带一", "三张带一张或一对|只比三张的大小", "♠9 ♥9 ♣9 ♦4"),
-                          ("单顺", "五张或更多连牌|不含 2 和王", "♠7 ♥6 ♣5 ♦4 ♠3"),
-                          ("双顺", "三对或更多连对|不含 2 和王", "♠J ♥J ♣10 ♦10 ♠9 ♥9"))),
-    ("进阶牌型", combinations(("三顺", "连续的三张|至少两组", "♠6 ♥6 ♣6 ♦5 ♠5 ♥5"),
-                          ("飞机带单张", "三顺的每一组|各带一张", "♠8 ♥8 ♣8 ♦7 ♠7 ♥7 ♣4 ♦3"),
-                          ("飞机带对子", "三顺的每一组|各带一对", "♠8 ♥8 ♣8 ♦7 ♠7 ♥7 ♣4 ♦4 ♠3 ♥3"),
-                          ("四带二", "带两张或两对|不算炸弹", "♠9 ♥9 ♣9 ♦9 ♠5 ♥3"),
-                          ("炸弹", "四张点数相同的牌|只怕大炸弹和火箭", "♠A ♥A ♣A ♦A"), ("火箭", "大王加小王|最大的牌", "大王 小王"))),
+    ("基本牌型", combinations(
+        ("单张", "任意一张牌|只比点数，不比花色", "♠A"),
+        ("对子", "两张点数相同的牌", "♥K ♠K"),
+        ("三张", "三张点数相同的牌", "♦8 ♣8 ♥8"),
+        ("三带一", "三张带一张或一对|只比三张的大小", "♠9 ♥9 ♣9 ♦4"),
+        ("单顺", "五张或更多连牌|不含 2 和王", "♠7 ♥6 ♣5 ♦4 ♠3"),
+        ("双顺", "三对或更多连对|不含 2 和王", "♠J ♥J ♣10 ♦10 ♠9 ♥9"))),
+    ("进阶牌型", combinations(
+        ("三顺", "连续的三张|至少两组", "♠6 ♥6 ♣6 ♦5 ♠5 ♥5"),
+        ("飞机带单张", "三顺的每一组|各带一张", "♠8 ♥8 ♣8 ♦7 ♠7 ♥7 ♣4 ♦3"),
+        ("飞机带对子", "三顺的每一组|各带一对", "♠8 ♥8 ♣8 ♦7 ♠7 ♥7 ♣4 ♦4 ♠3 ♥3"),
+        ("四带二", "带两张或两对|不算炸弹", "♠9 ♥9 ♣9 ♦9 ♠5 ♥3"),
+        ("炸弹", "四张点数相同的牌|只怕大炸弹和火箭", "♠A ♥A ♣A ♦A"),
+        ("火箭", "大王加小王|最大的牌", "大王 小王"))),
     ("计分规则", scoring()),
 )
 
 
 def page(number, title, body):
-    clouds = (at(420 + side * (len(title) * 16 + 52), 24, style.cloud("#d9ac5e", 4), scale=0.55, mirror=side < 0) for side in (-1, 1))
-    dots = (circle(420 + 26 * (i - (len(PAGES) - 1) / 2), 454, 7, CRIMSON if i == number else "#d9b878") for i in range(len(PAGES)))
-    turns = ((words(MARGIN + 20, 454, f"‹ {PAGES[number - 1][0]}", 20, BROWN) if number else "")
-             + (text(804, 454, f"向左拖动：{PAGES[number + 1][0]} ›", 20, BROWN, anchor="end") if number + 1 < len(PAGES) else ""))
+    clouds = (at(420 + side * (len(title) * 16 + 52), 24, style.cloud("#d9ac5e", 4), scale=0.55, mirror=side < 0)
+              for side in (-1, 1))
+    dots = (circle(420 + 26 * (i - (len(PAGES) - 1) / 2), 454, 7, CRIMSON if i == number else "#d9b878")
+            for i in range(len(PAGES)))
+    turns = words(MARGIN + 20, 454, f"‹ {PAGES[number - 1][0]}", 20, BROWN) if number else ""
+    if number + 1 < len(PAGES):
+        turns += text(804, 454, f"向左拖动：{PAGES[number + 1][0]} ›", 20, BROWN, anchor="end")
     return text(420, 24, title, 30, RED.edge, letter_spacing=2) + "".join(clouds) + body + "".join(dots) + turns
 
 

@@ -53,8 +53,8 @@ style.pressable("Site.Room", (216, 330), tile((216, 330), FELT, cards.fan(108, 2
                                               + treasure(108, 220, 0.72) + style.plate(34, 268, 148, 36)))
 picture("Site.Full", (64, 64), at(32, 32, style.seal(0, 0, 31, "满"), rotate=12))
 picture("Site.PageSign", (18, 18), circle(9, 9, 6, "#ffffff50"), circle(9, 9, 8, GOLD_LEAF, stroke="#7a4408"))
-picture("Site.WaitBox", (520, 330), style.dialog((520, 330), "请稍候") + text(260, 112, "正在为您寻找牌桌…", 28, style.INK)
-        + circle(260, 183, 38, "#7d1015"))
+picture("Site.WaitBox", (520, 330), style.dialog((520, 330), "请稍候")
+        + text(260, 112, "正在为您寻找牌桌…", 28, style.INK) + circle(260, 183, 38, "#7d1015"))
 style.button("Site.QuickStart", "快速开始", ORANGE, (290, 92))
 for name, label, symbol, tone in (("Store", "商城", "💰", PURPLE), ("Daily", "每日礼", "🎁", GREEN),
                                   ("Gift", "礼包", "🧧", BLUE)):
