@@ -11,8 +11,9 @@
 namespace support {
 namespace {
 
-TestAppOptions WithShippedAssets(TestAppOptions options) {
+TestAppOptions ForThePlayer(TestAppOptions options) {
     options.shippedAssets = true;
+    if (const char* size = std::getenv("DDZ_SIZE")) std::sscanf(size, "%dx%d", &options.width, &options.height);
     return options;
 }
 
@@ -58,7 +59,7 @@ RECT RectOf(const GUI& control) {
 }  // namespace
 
 Player::Player(TestAppOptions options, const std::function<void()>& beforeLaunch)
-    : TestApp(WithShippedAssets(std::move(options))) {
+    : TestApp(ForThePlayer(std::move(options))) {
     if (beforeLaunch) beforeLaunch();
     Launch(game);
     WaitFor("the first screen", [&] { return Scene() != 0; });
@@ -75,9 +76,13 @@ GUI* Player::Root() const {
     return screen ? screen->GetRootGui() : nullptr;
 }
 
+GUI* Player::FindIf(const std::function<bool(GUI&)>& matches) const {
+    return FirstBelow(Root(), matches);
+}
+
 GUI* Player::Find(const std::string& key) const {
-    GUI* shown = FirstBelow(Root(), [&](GUI& control) { return KeyOf(control) == key && IsShown(&control); });
-    return shown ? shown : FirstBelow(Root(), [&](GUI& control) { return KeyOf(control) == key; });
+    GUI* shown = FindIf([&](GUI& control) { return KeyOf(control) == key && IsShown(&control); });
+    return shown ? shown : FindIf([&](GUI& control) { return KeyOf(control) == key; });
 }
 
 bool Player::IsShown(const GUI* control) {
@@ -90,7 +95,7 @@ std::string Player::Reads(const std::string& key) const {
 }
 
 bool Player::ReadsAnywhere(std::string_view text) const {
-    return FirstBelow(Root(), [&](GUI& control) {
+    return FindIf([&](GUI& control) {
         const auto* label = dynamic_cast<const uiTextBase*>(&control);
         return IsShown(label) && std::string_view(label->GetText()).find(text) != text.npos;
     });
@@ -151,6 +156,10 @@ void Player::WaitFor(const std::string& key) {
 void Player::WaitForScene(int scene) {
     WaitFor("scene " + std::to_string(scene), [&] { return Scene() == scene; });
     Step();
+}
+
+void Player::Photograph(const std::string& name) {
+    if (const char* folder = std::getenv("DDZ_SCREENSHOTS")) SavePng(std::filesystem::path(folder) / (name + ".png"));
 }
 
 std::set<std::string> Player::MissingNames() const {

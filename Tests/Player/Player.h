@@ -1,7 +1,8 @@
 // Someone in front of the real app with its shipped assets. He finds a control by its keyword and taps its pixels, so
 // he cannot reach one that is hidden or covered. What he cannot do throws, with the reason.
 //
-// The core has process-wide state: there is one player in a process, ever.
+// The core has process-wide state: there is one player in a process, ever. For scripts/screenshots, DDZ_SIZE (such as
+// "800x480") sets the size of the picture, and DDZ_SCREENSHOTS names the folder for photographs.
 #pragma once
 
 #include <set>
@@ -42,6 +43,8 @@ public:
     }
     bool Sees(const std::string& key) const { return IsShown(Find(key)); }
     static bool IsShown(const GUI* control);
+    // The first control of the running scene that passes the test, or null.
+    GUI* FindIf(const std::function<bool(GUI&)>& matches) const;
     // The text of a control that is shown.
     std::string Reads(const std::string& key) const;
     // Whether any text that is shown contains this.
@@ -66,6 +69,11 @@ public:
     void WaitFor(const std::string& key);
     void WaitForScene(int scene);
     bool networked = false;
+    // Lets panels come to rest.
+    void Settle() { Step(kFramesASecond); }
+
+    // Does nothing unless photographs are wanted.
+    void Photograph(const std::string& name);
 
     // Every keyword, resource key and sound that the game has asked for in vain, except those that it may do without.
     std::set<std::string> MissingNames() const;

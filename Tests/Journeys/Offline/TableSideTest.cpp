@@ -1,0 +1,71 @@
+// What else there is to do at the table: talk, look at a player, and change the settings.
+#include "Library/DRQ/Panels/uiChatPanel.h"
+#include "OfflineJourney.h"
+
+namespace {
+
+using namespace support;
+
+constexpr char kBubble[] = "KW_TEXT_CHAT_BUBBLE_1";
+
+class TableSide : public OfflineJourney {
+protected:
+    void Open(const char* button, const std::string& picture) {
+        player->Tap(button);
+        player->Settle();
+        player->Photograph("table-" + picture);
+    }
+
+    void TapTheFelt() { player->Tap(player->PixelOf(player->Get("KW_PLAYER_FACE_1")) + engine::Vec2{0, -70}); }
+
+    void Say(const std::string& line) {
+        if (!player->Sees("KW_EDIT_CHAT")) player->Tap("KW_BTN_CHAT");
+        player->Fill("KW_EDIT_CHAT", line);
+        player->Tap("KW_CHAT_PANEL_BTN_SEND");
+    }
+};
+
+TEST_F(TableSide, PhrasesAndEmotionsShowInABubble) {
+    StartPlaying();
+    Open("KW_BTN_CHAT", "chat");
+    const auto& phrases = player->Get<uiChatPanel>("KW_CHAT_COMMON_PANEL");
+    player->Tap(*phrases.GetButton(1));
+    EXPECT_EQ(player->Reads(kBubble), phrases.GetTextChat(1)->GetText());
+    player->Photograph("table-bubble");
+
+    Open("KW_BTN_EMOTION", "emotions");
+    player->Tap(*player->Get<uiBrowse>("KW_CHAT_EMOTION_PANEL").GetButton(3));
+    EXPECT_TRUE(player->Sees("KW_EMOTION_CHAT_BUBBLE_1"));
+    EXPECT_FALSE(player->Sees(kBubble));
+    player->Photograph("table-emotion");
+    player->WaitFor("the bubble to fade", [&] { return !player->Sees("KW_CHAT_BUBBLE_BACK_1"); }, 7);
+}
+
+TEST_F(TableSide, SixthLineInTenSecondsIsRefused) {
+    SitDown();
+    for (const char* line : {"一", "二", "三", "四", "五", "六"}) Say(line);
+    EXPECT_EQ(player->Reads(kBubble), "五");
+    player->WaitFor("the warning", [&] { return player->ReadsAnywhere("您说的太快了"); }, 3);
+
+    player->Step(10 * kFramesASecond);
+    Say("七");
+    EXPECT_EQ(player->Reads(kBubble), "七");
+    player->Tap("KW_BTN_CHAT");
+    Open("KW_CHAT_PANEL_BTN_HISTORY", "history");
+}
+
+TEST_F(TableSide, PanelsOpenAndCloseOnATouchOutside) {
+    StartPlaying();
+    const std::array<const char*, 3> panels[] = {{"KW_BTN_SET_INGAME", "KW_GUI_SET_INGAME", "settings"},
+                                                 {"BtnRobot", "RobotPanel", "robot-level"},
+                                                 {"KW_BTN_EXIT_MENU", "KW_BUFFER_EXIT_BTNS", "menu"},
+                                                 {"KW_PLAYER_FACE_2", "KW_PLAYER_INFO", "player"}};
+    for (const auto& [button, panel, picture] : panels) {
+        Open(button, picture);
+        EXPECT_TRUE(player->Sees(panel)) << panel;
+        TapTheFelt();
+        player->WaitFor(std::string("the end of ") + panel, [&] { return !player->Sees(panel); }, 5);
+    }
+}
+
+}  // namespace
