@@ -45,9 +45,10 @@ def _rank(rank, x, y, size, colour):
 
 
 def _bust(size, name, **colours):
+    """Like the large pip, it keeps out of the strip that shows in a hand."""
     width, height = size
-    scale = width * 0.6 / 120
-    return group(at(width * 0.385, height - 2.5 - 180 * scale, figure(name), scale=scale, **colours),
+    scale = width * 0.545 / 120
+    return group(at(width * 0.44, height - 2.5 - 180 * scale, figure(name), scale=scale, **colours),
                  clip_path=clip(_outline(size, "#000", 0.5)))
 
 
@@ -61,7 +62,7 @@ def face(size, suit, rank):
     index = _rank(rank, column, height * 0.155, width * 0.35, colour) + pip(suit, column, height * 0.425, width * 0.23)
     if rank in COURT:
         return _blank(size) + _bust(size, COURT[rank], color=ROBES[colour]) + index
-    return _blank(size) + index + pip(suit, width * 0.655, height * 0.72, width * 0.5)
+    return _blank(size) + index + pip(suit, width * 0.68, height * 0.74, width * 0.48)
 
 
 def joker(size, big):

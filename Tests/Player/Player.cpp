@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Director.h"
 #include "Library/DRQ/Client/CCfgUI.h"
+#include "Library/GUI/Controls/Scrolling/uiBrowse.h"
 #include "Library/GUI/Resources/CResMgr.h"
 #include "Library/GUI/Sprite/CBaseSprite.h"
 #include "Library/GUI/Text/uiTextBase.h"
@@ -54,6 +55,11 @@ GUI* Hit(GUI* control, engine::Vec2 pixel) {
 RECT RectOf(const GUI& control) {
     RECT rect;
     return control.GetWorldRectInScale(rect);
+}
+
+engine::Vec2 CentreOf(const GUI& control) {
+    const RECT rect = RectOf(control);
+    return {(rect.left + rect.right) / 2.0F, (rect.top + rect.bottom) / 2.0F};
 }
 
 }  // namespace
@@ -116,8 +122,7 @@ bool Player::Reaches(engine::Vec2 pixel, const GUI& control) const {
 engine::Vec2 Player::PixelOf(const GUI& control) const {
     if (Box()) throw PlayerStuck("a system box says \"" + Box()->text + "\" in front of " + NameOf(&control));
     if (!IsShown(&control)) throw PlayerStuck(NameOf(&control) + " is hidden");
-    const RECT rect = RectOf(control);
-    const engine::Vec2 centre{(rect.left + rect.right) / 2.0F, (rect.top + rect.bottom) / 2.0F};
+    const engine::Vec2 centre = CentreOf(control);
     if (!Reaches(centre, control))
         throw PlayerStuck("a tap on " + NameOf(&control) + " reaches " + NameOf(ControlAt(centre)));
     return centre;
@@ -131,6 +136,15 @@ engine::Vec2 Player::UncoveredPixelOf(const GUI& control) const {
         if (Reaches(pixel, control)) return pixel;
     }
     throw PlayerStuck(NameOf(&control) + " is hidden or wholly covered");
+}
+
+void Player::TapItem(const std::string& list, int index) {
+    const auto& panel = Get<uiBrowse>(list);
+    const GUI* item = panel.GetButton(index);
+    if (!item || !Reaches(CentreOf(*item), panel)) {
+        throw PlayerStuck("item " + std::to_string(index) + " of " + list + " is out of reach");
+    }
+    Tap(CentreOf(*item));
 }
 
 void Player::Fill(const std::string& key, const std::string& text) {

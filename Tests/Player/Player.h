@@ -61,6 +61,8 @@ public:
     void Tap(const GUI& control) { Tap(PixelOf(control)); }
     void Tap(const std::string& key) { Tap(Get(key)); }
     void Tap(const char* key) { Tap(Get(key)); }
+    // In a list, which takes the touches for its items.
+    void TapItem(const std::string& list, int index);
     // Taps the edit, empties it and types.
     void Fill(const std::string& key, const std::string& text);
 

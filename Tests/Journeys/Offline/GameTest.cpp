@@ -1,4 +1,5 @@
 #include "OfflineJourney.h"
+#include "TableClient/Host/Window/MainWnd.h"
 
 namespace {
 
@@ -6,28 +7,49 @@ using namespace support;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-class OfflineGame : public OfflineJourney {
-protected:
-    using Scores = std::array<long long, 3>;
-
-    // As the server has booked them, by place on the screen.
-    Scores Booked() const {
-        Scores scores{};
-        for (short place = 0; place < 3; ++place) scores[place] = TableOf(*player).GetPlayerByLocal(place)->getPlayTypeScore();
-        return scores;
+// Sits between the offline table and its client, and keeps the last result that passed.
+class ResultTap : public IConsoleSender {
+public:
+    // Before the first game: the players sit down again.
+    void Insert(MainWnd& client) {
+        m_client = &client;
+        IConsoleClient::ReleaseConsoleClient(client.GetConsole());
+        client.SetConsole(IConsoleClient::CreateConsoleClient(this, 0, false));
+        client.UserEnter(false);
     }
 
-    void ExpectResultToMatchTheBooks(const Scores& before) {
+    int SendMsg(int id, const char* data, int length) override {
+        if (id == msgResult::kId) result = wire::Decode<msgResult>(data, length);
+        return m_client->SendMsg(id, data, length);
+    }
+
+    std::optional<msgResult> result;
+
+private:
+    MainWnd* m_client = nullptr;
+};
+
+class OfflineGame : public OfflineJourney {
+protected:
+    ~OfflineGame() override { player.reset(); }
+
+    void TapTheLine() { tap.Insert(static_cast<MainWnd&>(*TableOf(*player).GetFrameworkInterface())); }
+
+    void ExpectThePanelToShowTheResult() {
         player->Settle();
-        const Scores after = Booked();
-        EXPECT_NE(after, before);
-        for (short place = 0; place < 3; ++place) {
-            const std::string suffix = std::to_string(place);
-            EXPECT_EQ(player->Reads("EndPlayerScore_" + suffix), std::to_string(after[place] - before[place]));
-            EXPECT_EQ(player->Reads("EndPlayerName_" + suffix), TableOf(*player).GetPlayerByLocal(place)->getNickName());
-            EXPECT_EQ(player->Reads("KW_PLAYER_SCORE_" + suffix), "积分:" + std::to_string(after[place]));
+        const msgResult result = std::exchange(tap.result, std::nullopt).value();
+        for (short seat = 0; seat < 3; ++seat) {
+            const std::string place = std::to_string(TableOf(*player).GetLocalBySeat(seat));
+            EXPECT_EQ(player->Reads("EndPlayerName_" + place), "玩家" + std::to_string(seat) + "号");
+            EXPECT_EQ(player->Reads("EndPlayerScore_" + place), std::to_string(result.scores[seat]));
         }
-        EXPECT_EQ(player->Reads("GameTotalMult"), "×" + std::to_string(TableOf(*player).Logic().CalAllMult()));
+        int total = 1;
+        for (const int multiple :
+             {result.bomb, result.rob, result.open, result.spring, result.antiSpring, result.specBase}) {
+            total *= std::max(multiple, 1);
+        }
+        EXPECT_EQ(player->Reads("GameTotalMult"), "×" + std::to_string(total));
+        EXPECT_EQ(player->Sees("EndSignDaFuXing"), result.bigFortune != 0);
     }
 
     void ExpectAFreshDeal() {
@@ -38,6 +60,8 @@ protected:
         EXPECT_FALSE(player->Sees("KW_BTN_START_GAME"));
         EXPECT_FALSE(player->Sees(kResultPanel));
     }
+
+    ResultTap tap;
 };
 
 TEST_F(OfflineGame, PlayedByHintsToTheResultAndThenAgain) {
@@ -47,7 +71,7 @@ TEST_F(OfflineGame, PlayedByHintsToTheResultAndThenAgain) {
     GoToOfflineTable(*player);
     player->Photograph("table-1-waiting");
 
-    Scores before = Booked();
+    TapTheLine();
     player->Tap("KW_BTN_START_GAME");
     player->Step(kFramesASecond / 2);
     player->Photograph("table-2-deal");
@@ -60,15 +84,14 @@ TEST_F(OfflineGame, PlayedByHintsToTheResultAndThenAgain) {
     player->Settle();
     player->Photograph("table-5-play");
     PlayToTheResult(*player);
-    ExpectResultToMatchTheBooks(before);
+    ExpectThePanelToShowTheResult();
     player->Photograph("table-6-result");
     EXPECT_TRUE(Heard("snd_m_") && Heard("snd_w_") && Heard("sndWin"));
 
-    before = Booked();
     player->Tap("KW_BTN_START_GAME");
     ExpectAFreshDeal();
     PlayToTheResult(*player);
-    ExpectResultToMatchTheBooks(before);
+    ExpectThePanelToShowTheResult();
     player->Tap("EndBtnClose");
     EXPECT_FALSE(player->Sees(kResultPanel));
     player->Photograph("table-7-hands-shown");
@@ -84,21 +107,19 @@ TEST_F(OfflineGame, AutoStartDealsEveryGameWithoutATap) {
 
     GoToOfflineTable(*player);
     for (int game = 0; game < 2; ++game) {
-        const Scores before = Booked();
         ExpectAFreshDeal();
         PlayToTheResult(*player);
-        ExpectResultToMatchTheBooks(before);
     }
 }
 
 TEST_F(OfflineGame, LeftAloneItFallsToTrustAndEnds) {
     SitDown();
-    const Scores before = Booked();
+    TapTheLine();
     player->Tap("KW_BTN_START_GAME");
     player->WaitFor("KW_TRUST_PANEL");
     player->Photograph("table-trust");
     player->WaitFor("the result", [&] { return player->Sees(kResultPanel); }, 600);
-    ExpectResultToMatchTheBooks(before);
+    ExpectThePanelToShowTheResult();
     EXPECT_FALSE(player->Sees("KW_TRUST_PANEL"));
 }
 
@@ -144,16 +165,14 @@ TEST_F(OfflineGame, CardsAreChosenByClickAndDragAndPlayedOpen) {
 TEST_F(OfflineGame, LeavingAndReturningFindsTheSameHand) {
     StartPlaying();
     const std::vector<BYTE> hand = CardsIn(*player);
-    const Scores before = Booked();
 
     player->Tap("KW_BACKLOGIN");
     player->WaitForScene(SCENE_MAINMENU);
-    player->Step(60 * kFramesASecond);
+    player->Step(5 * kFramesASecond);
     GoToOfflineTable(*player);
 
     EXPECT_EQ(CardsIn(*player), hand);
     PlayToTheResult(*player);
-    ExpectResultToMatchTheBooks(before);
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ protected:
         RECT bar;
         player->Get("KW_SCROLLBAR_MUSIC").GetWorldRectInScale(bar);
         const float y = (bar.top + bar.bottom) / 2.0F;
-        player->Drag({bar.left + (bar.right - bar.left) * 0.35F, y}, {static_cast<float>(bar.right), y});
-        std::_Exit(MusicVolume() == 100 ? 0 : 1);
+        player->Drag({bar.left + (bar.right - bar.left) * 0.35F, y}, {static_cast<float>(bar.left), y});
+        std::_Exit(MusicVolume() == 0 ? 0 : 1);
     }
 };
 
@@ -37,14 +37,14 @@ TEST_F(Menu, SettingsSurviveARestart) {
     player.emplace(TestAppOptions{.dataFolder = data.Path()});
     Visit("KW_BTN_SET", SCENE_SET);
     player->Photograph("settings");
-    EXPECT_EQ(MusicVolume(), 100);
+    EXPECT_EQ(MusicVolume(), 0);
     EXPECT_FALSE(IsChecked("KW_BTN_ANIMATE"));
     EXPECT_TRUE(IsChecked("KW_BTN_QUAKE_ALARM"));
 
     Visit("KW_BTN_BACK", SCENE_MAINMENU);
     GoToOfflineTable(*player);
     player->Tap("KW_BTN_SET_INGAME");
-    EXPECT_EQ(MusicVolume(), 100);
+    EXPECT_EQ(MusicVolume(), 0);
     EXPECT_FALSE(IsChecked("KW_BTN_ANIMATE"));
 }
 

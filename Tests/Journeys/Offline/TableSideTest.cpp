@@ -29,12 +29,12 @@ TEST_F(TableSide, PhrasesAndEmotionsShowInABubble) {
     StartPlaying();
     Open("KW_BTN_CHAT", "chat");
     const auto& phrases = player->Get<uiChatPanel>("KW_CHAT_COMMON_PANEL");
-    player->Tap(*phrases.GetButton(1));
+    player->TapItem("KW_CHAT_COMMON_PANEL", 1);
     EXPECT_EQ(player->Reads(kBubble), phrases.GetTextChat(1)->GetText());
     player->Photograph("table-bubble");
 
     Open("KW_BTN_EMOTION", "emotions");
-    player->Tap(*player->Get<uiBrowse>("KW_CHAT_EMOTION_PANEL").GetButton(3));
+    player->TapItem("KW_CHAT_EMOTION_PANEL", 3);
     EXPECT_TRUE(player->Sees("KW_EMOTION_CHAT_BUBBLE_1"));
     EXPECT_FALSE(player->Sees(kBubble));
     player->Photograph("table-emotion");
