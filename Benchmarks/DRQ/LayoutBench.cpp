@@ -1,8 +1,8 @@
 // What a screen pays for its layout: the time to build it, and whether its memory comes back.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include "DRQ/LayoutScene.h"
+#include "Support/Memory.h"
 
 namespace {
 
@@ -65,11 +65,6 @@ void BuildLayoutOf300Controls(benchmark::State& state) {
 }
 BENCHMARK(BuildLayoutOf300Controls)->Unit(benchmark::kMillisecond);
 
-double BytesInUse() {
-    const auto heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd);
-}
-
 void BuildAndDestroyLayout(benchmark::State& state) {
     LayoutScene scene;
     WriteLayout(scene);
@@ -80,9 +75,9 @@ void BuildAndDestroyLayout(benchmark::State& state) {
     constexpr int kCyclesToFillCaches = 20;
     for (int i = 0; i < kCyclesToFillCaches; ++i) cycle();
 
-    const double before = BytesInUse();
+    const double before = static_cast<double>(support::HeapBytes());
     for (auto _ : state) cycle();
-    state.counters["grownBytes"] = BytesInUse() - before;
+    state.counters["grownBytes"] = static_cast<double>(support::HeapBytes()) - before;
     state.SetLabel("target flat memory");
 }
 BENCHMARK(BuildAndDestroyLayout)->Iterations(1000)->Unit(benchmark::kMillisecond);

@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <malloc.h>
 #include <unistd.h>
 
+#include "Support/Memory.h"
 #include "Support/TestClock.h"
 #include "TableHost/TestTable.h"
 
@@ -51,9 +51,9 @@ void ThreeRobotGames(benchmark::State& state) {
     RobotTable table;
     for (int game = 0; game < kWarmUpGames; ++game) table.PlayGame();
 
-    const auto heapBefore = static_cast<double>(mallinfo2().uordblks);
+    const auto heapBefore = static_cast<double>(support::HeapBytes());
     for (auto _ : state) table.PlayGame();
-    const double heapGrowth = static_cast<double>(mallinfo2().uordblks) - heapBefore;
+    const double heapGrowth = static_cast<double>(support::HeapBytes()) - heapBefore;
 
     if (table.RefusedRobotPlays() > 0) state.SkipWithError("the table refused a robot's play");
     state.counters["heap_growth_bytes"] = heapGrowth;

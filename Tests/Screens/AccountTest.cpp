@@ -26,7 +26,8 @@ protected:
 
     static Names Listed() {
         Names names;
-        for (int slot = 0; slot < logins::kNameSlots; ++slot) names.push_back(logins::ListName(kType, slot).value_or(""));
+        for (int slot = 0; slot < logins::kNameSlots; ++slot)
+            names.push_back(logins::ListName(kType, slot).value_or(""));
         return names;
     }
 
@@ -40,16 +41,11 @@ protected:
 
 TEST_F(Account, NamesAreJudgedByTheirFirstByteAndTheirLengthOnTheServer) {
     const std::pair<const char*, std::string_view> cases[] = {
-        {"", "用户名不能为空"},
-        {"9a", "第一位不得为数字"},
-        {"#a", "第一位不得为井号"},
-        {"*a", "第一位不得为星号"},
-        {"_a", "第一位不得为下划线"},
-        {"-a_9", ""},
-        {"abcdefghij", ""},
-        {"abcdefghijk", "超过5个中文或10个字符"},
-        {"一二三四五", ""},
-        {"一二三四五六", "超过5个中文或10个字符"},
+        {"", "用户名不能为空"},       {"9a", "第一位不得为数字"},
+        {"#a", "第一位不得为井号"},   {"*a", "第一位不得为星号"},
+        {"_a", "第一位不得为下划线"}, {"-a_9", ""},
+        {"abcdefghij", ""},           {"abcdefghijk", "超过5个中文或10个字符"},
+        {"一二三四五", ""},           {"一二三四五六", "超过5个中文或10个字符"},
     };
     for (const auto& [name, fault] : cases) EXPECT_EQ(platform::TextOf(account::NameFault(name)), fault) << name;
 }

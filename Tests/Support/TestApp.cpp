@@ -104,6 +104,12 @@ void TestApp::AnswerBox(int button) {
     Tap(m_app->TopBox()->ButtonCentre(button));
 }
 
+void TestApp::ForgetRecords() {
+    log.Clear();
+    sounds.clear();
+    pages.clear();
+}
+
 engine::Image TestApp::Capture() {
     Draw();
     return m_app->Window().Capture();

@@ -62,11 +62,15 @@ public:
     bool HasEnded() const { return m_app->HasEnded(); }
 
     void Draw() { m_app->Draw(); }
+    void Present() { m_app->Window().Present(); }
     // Draws first.
     engine::Image Capture();
     void SavePng(const std::filesystem::path& file);
 
     const std::filesystem::path& DataFolder() const { return m_dataFolder; }
+
+    // Empties the log, the sounds and the pages, which would grow without end in a long run.
+    void ForgetRecords();
 
     TestClock clock;
     LogCapture log;

@@ -149,7 +149,8 @@ void uiGameArea::RevealHand(short local) {
 void uiGameArea::OnMsgPlayCard(const msgPlayCard& message) {
     // A play that the card logic has refused is not on the table, and the seat's earlier one must not be called again.
     TCARDCOMB play;
-    if (!GetData()->getouts(message.seat, play) || !std::ranges::is_permutation(play.cards, message.cards.view())) return;
+    if (!GetData()->getouts(message.seat, play) || !std::ranges::is_permutation(play.cards, message.cards.view()))
+        return;
     PlayEffect(play.cards.empty() ? "Game.snd_pass" : "Game.snd_out");
     if (play.cards.empty()) return;
     const auto count = static_cast<short>(play.cards.size());

@@ -32,7 +32,8 @@ protected:
     }
 
     bool Heard(const std::string& file) const {
-        return std::ranges::any_of(player->sounds, [&](const auto& sound) { return sound.file.find(file) != file.npos; });
+        return std::ranges::any_of(player->sounds,
+                                   [&](const auto& sound) { return sound.file.find(file) != file.npos; });
     }
 
     std::optional<support::Player> player;

@@ -209,7 +209,9 @@ void uiPlayCards::UpCardsAppendPath(UINT step) {
 
     const auto arrivals = std::span(m_deal.arrivalOrder).first(step + 1);
     Cards hand(m_deal.sortedOrder.begin(), m_deal.sortedOrder.end());
-    std::erase_if(hand, [&](const uiCard* card) { return !card || std::ranges::count(arrivals, card, &GuiPtr<uiCard>::Get) == 0; });
+    std::erase_if(hand, [&](const uiCard* card) {
+        return !card || std::ranges::count(arrivals, card, &GuiPtr<uiCard>::Get) == 0;
+    });
     if (arrivals.back()) StartFade(*arrivals.back());
 
     const SIZE block = BlockSize(step + 1);

@@ -26,8 +26,8 @@ void uiEmotionPanel::SetEmotionCount(UINT count) {
         GUI* item = GetButton(index);
         if (!item) continue;
         const std::string caption = platform::Format("Emotion[%d]", static_cast<int>(index));
-        m_emotions[index] =
-            panel::ClonePicture(caption.c_str(), *m_emotionTemplate, index, *item, gui::PlacementOf(*m_emotionTemplate));
+        m_emotions[index] = panel::ClonePicture(caption.c_str(), *m_emotionTemplate, index, *item,
+                                                gui::PlacementOf(*m_emotionTemplate));
     }
     CreateSign();
 }

@@ -64,7 +64,8 @@ void uiRoomPanel::SetTableCount(UINT seats, UINT tables) {
 void uiRoomPanel::CreateTables() {
     for (UINT table = 0; table < m_tableCount; ++table) {
         m_tables.emplace_back(
-            m_tableTemplate ? panel::ClonePicture("Table", *m_tableTemplate, 0, *this, {.capture = FALSE, .offset = {}}) : nullptr);
+            m_tableTemplate ? panel::ClonePicture("Table", *m_tableTemplate, 0, *this, {.capture = FALSE, .offset = {}})
+                            : nullptr);
     }
 }
 
