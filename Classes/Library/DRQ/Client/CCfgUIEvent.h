@@ -40,6 +40,21 @@ public:
     virtual int OnEventSetEndPlaneItem(const char* data, UINT len);
     virtual int OnEventSetEndPlaneItemRest(const char* data, UINT len);
 
+    virtual int OnEventSetOutMahs(const char* data, UINT len);
+    virtual int OnEventSetHandMahs(const char* data, UINT len);
+    virtual int OnEventSetMahWalls(const char* data, UINT len);
+    virtual int OnEventSetShowingMah(const char* data, UINT len);
+    virtual int OnEventFlyShowingMah(const char* data, UINT len);
+    virtual int OnEventSetClearCombList(const char* data, UINT len);
+    virtual int OnEventSetAddCombListItem(const char* data, UINT len);
+    virtual int OnEventSetPlayerMahs(const char* data, UINT len);
+    virtual int OnEventRequestPlayerMahsData(const char* data, UINT len);
+    virtual int OnEventSetEnableOut(const char* data, UINT len);
+    virtual int OnEventOutChosenMah(const char* data, UINT len);
+    virtual int OnEventSetCombMahs(const char* data, UINT len);
+    virtual int OnEventSetHintMahsExist(const char* data, UINT len);
+    virtual int OnEventSetHintMahsAlready4(const char* data, UINT len);
+
     virtual int OnEventSetScrollRange(const char* data, UINT len);
     virtual int OnEventGetScrollRange(const char* data, UINT len);
     virtual int OnEventSetScrollPos(const char* data, UINT len);

@@ -10,6 +10,14 @@
 #include "Library/DRQ/Kinds/Composite/CCfgListBox.h"
 #include "Library/DRQ/Kinds/Composite/CCfgMessageBox.h"
 #include "Library/DRQ/Kinds/Composite/CCfgScrollBar.h"
+#include "Library/DRQ/Kinds/Mahjong/CCfgCombMahListUI.h"
+#include "Library/DRQ/Kinds/Mahjong/CCfgCombMahUI.h"
+#include "Library/DRQ/Kinds/Mahjong/CCfgHandMahUI.h"
+#include "Library/DRQ/Kinds/Mahjong/CCfgMahUI.h"
+#include "Library/DRQ/Kinds/Mahjong/CCfgOutMahUI.h"
+#include "Library/DRQ/Kinds/Mahjong/CCfgPlayerMahUI.h"
+#include "Library/DRQ/Kinds/Mahjong/CCfgShowingMahUI.h"
+#include "Library/DRQ/Kinds/Mahjong/CCfgWallMahUI.h"
 #include "Library/DRQ/Kinds/Panels/CCfgAnnouncePanel.h"
 #include "Library/DRQ/Kinds/Panels/CCfgChatPanel.h"
 #include "Library/DRQ/Kinds/Panels/CCfgEmotionPanel.h"
@@ -61,6 +69,14 @@ constexpr Kind kKinds[] = {
     Row<CMovingTextCfg, CCfgMovingText>("MovingText"),
     Row<CPlayCardsCfg, CCfgPlayCards>("PlayCard"),
     Row<CClockCfg, CCfgClock>("Clock"),
+    Row<CMahUICfg, CCfgMahUI>("Mah"),
+    Row<CHandMahUICfg, CCfgHandMahUI>("HandMah"),
+    Row<CCombMahUICfg, CCfgCombMahUI>("CombMah"),
+    Row<CPlayerMahUICfg, CCfgPlayerMahUI>("PlayerMah"),
+    Row<COutMahUICfg, CCfgOutMahUI>("OutMah"),
+    Row<CWallMahUICfg, CCfgWallMahUI>("WallMah"),
+    Row<CShowingMahUICfg, CCfgShowingMahUI>("ShowingMah"),
+    Row<CCombMahListUICfg, CCfgCombMahListUI>("CombMahList"),
     Row<CBufferCfg, CCfgBuffer>("Buffer"),
     Row<CMessageBoxCfg, CCfgMessageBox>("MessageBox"),
     Row<CPlayerFaceCfg, CCfgPlayerFace>("PlayerFace"),
