@@ -5,8 +5,12 @@
 
 namespace support {
 
-EagerClient::EagerClient(TestTable& table, short seat, int games)
-    : m_table(table), m_user(table.Seat(seat)), m_seat(static_cast<wire::U8>(seat)), m_gamesLeft(games) {
+EagerClient::EagerClient(TestTable& table, short seat, int games, Chooser choose)
+    : m_table(table),
+      m_user(table.Seat(seat)),
+      m_seat(static_cast<wire::U8>(seat)),
+      m_gamesLeft(games),
+      m_choose(std::move(choose)) {
     RegisterDouDiZhuRules(m_rule);
     m_user->onPacket = [this](const TablePacket& packet) { Receive(packet); };
     GetReady();
@@ -35,18 +39,21 @@ void EagerClient::NotePlay(const msgPlayCard& play) {
 }
 
 void EagerClient::Act(int power) {
-    if (m_step != kStepPlayCard) return m_table.Send(m_user, msgRespPower{{}, m_seat, kBidYes});
+    const auto answer = [&](wire::U8 bit) { m_table.Send(m_user, msgRespPower{{}, m_seat, bit}); };
+    if (m_step != kStepPlayCard) return answer(m_choose(2) == 0 ? kBidYes : kBidNo);
+    if (power & kPowerOpenHand && m_choose(2) == 1) return answer(kPowerOpenHand);
 
     CombList hints;
     m_rule.hintcards(m_hand, power & kPowerPass ? m_lastPlay : TCARDCOMB{}, hints);
-    msgPlayCard play;
-    play.seat = m_seat;
-    if (!hints.empty()) {
-        play.cards.assign(hints.front().cards);
-        play.type = static_cast<wire::U8>(hints.front().type.id);
-        play.value = static_cast<wire::U8>(hints.front().type.mainValue);
-    }
-    m_table.Send(m_user, play);
+    if (power & kPowerPass) hints.emplace_back();
+    if (hints.empty()) return;
+
+    const TCARDCOMB& choice = hints[m_choose(hints.size())];
+    m_table.Send(m_user, msgPlayCard{{},
+                                     m_seat,
+                                     SeatCards(choice.cards),
+                                     static_cast<wire::U8>(choice.type.id),
+                                     static_cast<wire::U8>(choice.type.mainValue)});
 }
 
 }  // namespace support

@@ -1,5 +1,5 @@
-// A client for a seat of a TestTable that knows only what its packets tell it and answers each at once: it is always
-// ready, calls and robs, and makes the first play that the rules suggest.
+// A client for a seat of a TestTable that knows only what its packets tell it and answers each at once. It is always
+// ready. Left to itself it calls and robs, and makes the first play that the rules suggest.
 #pragma once
 
 #include "CardRules/Rules/CardRuleEx.h"
@@ -10,8 +10,11 @@ namespace support {
 
 class EagerClient {
 public:
+    // Picks one of so many legal moves, by its index.
+    using Chooser = std::function<std::size_t(std::size_t options)>;
+
     // Sits down, and stays for `games` games.
-    EagerClient(TestTable& table, short seat, int games);
+    EagerClient(TestTable& table, short seat, int games, Chooser choose = [](std::size_t) { return 0; });
     ~EagerClient() { m_user->onPacket = nullptr; }
     EagerClient(const EagerClient&) = delete;
     EagerClient& operator=(const EagerClient&) = delete;
@@ -28,6 +31,7 @@ private:
     RefPtr<TestUser> m_user;
     wire::U8 m_seat;
     int m_gamesLeft;
+    Chooser m_choose;
     CCardRuleEx m_rule;
     int m_step = kStepNone;
     CardList m_hand;

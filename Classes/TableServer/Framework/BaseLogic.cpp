@@ -86,7 +86,8 @@ int CBaseLogic::TestStartGame() {
     if (seated < GetMinPlayers()) return 0;
     const int ready = GetLogicPlayerCountByPlayState(PLAYER_STATE_READY);
     if (ready == seated) {
-        StartGame();
+        // Clients that answer at once may play the whole game from inside its first packets.
+        DeferStartDuring([this] { StartGame(); });
         return 1;
     }
     if (ready + 1 == GetMinPlayers()) WaitForLastPlayer();
@@ -95,17 +96,25 @@ int CBaseLogic::TestStartGame() {
 
 void CBaseLogic::StartGame() {
     engine::Log("TestStartGame(): Start Game");
-    ForEachSnapshot([&](CFrameworkPlayer& player) {
-        if (player.GetPlayState() != PLAYER_STATE_READY) return;
-        player.SetPlayState(PLAYER_STATE_PLAYING);
-        SendPlayerDataEx(player.getBrandID(), player.getNumberID(), nullptr);
-    });
+    ChangePlayStates(PLAYER_STATE_READY, PLAYER_STATE_PLAYING);
+    // Someone may leave on hearing that. The others then go on waiting.
+    if (GetLogicPlayerCount() < GetMinPlayers()) return ChangePlayStates(PLAYER_STATE_PLAYING, PLAYER_STATE_READY);
+
     MarkGameStarted();
     std::int64_t gameNumber = 0;
     GetTable()->reportGameStart(&gameNumber);
     SendStreamPacket_AllPlaying(msgStarted{});
     Reset();
-    OnStartGame();
+    // From here on leaving is an escape, which has ended the game.
+    if (IsGameRunning()) OnStartGame();
+}
+
+void CBaseLogic::ChangePlayStates(tagPlayerState from, tagPlayerState to) {
+    ForEachSnapshot([&](CFrameworkPlayer& player) {
+        if (player.GetPlayState() != from) return;
+        player.SetPlayState(to);
+        SendPlayerDataEx(player.getBrandID(), player.getNumberID(), nullptr);
+    });
 }
 
 void CBaseLogic::WaitForLastPlayer() {

@@ -88,6 +88,7 @@ private:
     CLogicPlayer* PlayerAtValidSeat(short seat);
     CLogicPlayer* PlayerWatchedBy(const IUser* looker);
     void StartGame();
+    void ChangePlayStates(tagPlayerState from, tagPlayerState to);
     void WaitForLastPlayer();
     void RemoveLatePlayer(const RefPtr<IUser>& user);
 

@@ -2,11 +2,13 @@
 
 #include "CardRules/Data/CardDataEx.h"
 #include "Support/TestClock.h"
+#include "TableHost/CheckedTable.h"
 #include "TableHost/EagerClient.h"
 #include "TableServer/Game/RiggedGame.h"
 
 namespace {
 
+using support::CheckedTable;
 using support::EagerClient;
 using support::TablePacket;
 using support::TestClock;
@@ -24,20 +26,6 @@ bool RunUntilGamesEnded(TestTable& table, TestClock& clock, int games) {
     return table.gamesEnded == games;
 }
 
-void ExpectSawNoClosedHand(const TestUser& user) {
-    int step = kStepNone;
-    for (const TablePacket& packet : user.inbox) {
-        if (const auto next = packet.As<msgGameStep>()) step = next->step;
-        const auto hand = packet.As<msgHandCard>();
-        if (hand && step != kStepWinLost) {
-            EXPECT_TRUE(hand->seat == user.getSeat() && !user.IsLooker());
-        }
-        if (packet.id == CARDXY_BASECARD) {
-            EXPECT_EQ(step, kStepAddBase);
-        }
-    }
-}
-
 // Every game must be over, to its last record, before the next begins.
 void ExpectGamesInTurn(const TestUser& user, int games) {
     std::vector<std::uint16_t> seen = user.Ids();
@@ -51,19 +39,18 @@ TEST(WholeGame, SilentUserIsPlayedToTheEndOnEverySeed) {
     for (long seed = 1; seed <= 300; ++seed) {
         SCOPED_TRACE(seed);
         TestClock clock(seed);
-        TestTable table;
+        CheckedTable table;
         const auto user = table.Seat(static_cast<short>(seed % kSeatCount));
         table.SeatRobot(static_cast<short>((seed + 1) % kSeatCount));
         table.SeatRobot(static_cast<short>((seed + 2) % kSeatCount));
-        const auto looker = table.Watch(user->getSeat());
+        table.Watch(user->getSeat());
         table.Send(user, msgPlayerStart{});
 
         ASSERT_TRUE(RunUntilGamesEnded(table, clock, 1));
         ASSERT_EQ(table.robotFallbacks, 0);
         EXPECT_EQ(table.Step(), kStepNone);
         ExpectGamesInTurn(*user.get(), 1);
-        ExpectSawNoClosedHand(*user.get());
-        ExpectSawNoClosedHand(*looker.get());
+        EXPECT_EQ(table.Fault(), "");
     }
 }
 
@@ -96,7 +83,7 @@ TEST(WholeGame, ResultsAreTheSameWhetherTheHostQueuesOrDeliversAtOnce) {
     constexpr int kGames = 30;
     const auto play = [](bool atOnce) {
         TestClock clock(7);
-        TestTable table;
+        CheckedTable table;
         table.deliversAtOnce = atOnce;
         table.SeatRobot(1);
         const EagerClient first(table, 0, kGames);
@@ -105,7 +92,7 @@ TEST(WholeGame, ResultsAreTheSameWhetherTheHostQueuesOrDeliversAtOnce) {
         EXPECT_EQ(table.robotFallbacks, 0);
         EXPECT_FALSE(first.User()->Last<msgTrust>());
         ExpectGamesInTurn(*second.User().get(), kGames);
-        ExpectSawNoClosedHand(*second.User().get());
+        EXPECT_EQ(table.Fault(), "");
 
         std::vector<TablePacket> results = first.User()->inbox;
         std::erase_if(results, [](const TablePacket& packet) { return packet.id != GAMEXY_RESULT; });
@@ -153,28 +140,33 @@ TEST(WholeGame, HostCommandEndsItUnscoredAndTheNextOneRuns) {
     EXPECT_EQ(looker->All<msgResult>().size(), 1);
 }
 
-// The host delivers at once and the user leaves from inside the n-th packet, for every n of a game.
+// The host delivers at once and the user leaves from inside the n-th packet, for every n from its ready on.
 TEST(WholeGame, LeavingFromInsideAnyPacketEndsItExactlyOnce) {
     for (std::size_t leaveAt = 1;; ++leaveAt) {
         SCOPED_TRACE(leaveAt);
         TestClock clock;
-        TestTable table;
+        CheckedTable table;
         table.deliversAtOnce = true;
         table.SeatRobot(1);
         table.SeatRobot(2);
         const auto user = table.Seat(0);
         std::size_t received = 0;
+        bool hadStarted = true;
         user->onPacket = [&](const TablePacket&) {
-            if (table.Step() != kStepNone && ++received == leaveAt) table.Leave(user);
+            if (++received != leaveAt) return;
+            hadStarted = user->getState() == USER_STATE_PLAYING || table.gamesEnded > 0;
+            table.Leave(user);
         };
         table.Send(user, msgPlayerStart{});
         ASSERT_FALSE(RunUntilGamesEnded(table, clock, 2));
-        ASSERT_EQ(table.gamesEnded, 1);
+        ASSERT_EQ(table.gamesEnded, hadStarted ? 1 : 0);
         ASSERT_EQ(table.Step(), kStepNone);
         if (received < leaveAt) break;
 
+        const int games = table.gamesEnded + 1;
         const EagerClient successor(table, 0, 1);
-        ASSERT_TRUE(RunUntilGamesEnded(table, clock, 2));
+        ASSERT_TRUE(RunUntilGamesEnded(table, clock, games));
+        ASSERT_EQ(table.Fault(), "");
     }
 }
 
