@@ -116,8 +116,9 @@ private:
     std::mt19937 m_random;
 };
 
+// scripts/soak runs eight of these side by side.
 TEST(ScreenSoak, AppStillAnswersAfterRandomInput) {
-    soak::Run run("random inputs", 5'000, 1'000'000);
+    soak::Run run("random inputs", 3'000, 125'000);
     TestPeer peer(run.Seed());
     peer.Tell("update 0");
     Player player({.seed = run.Seed(), .approvePayments = true});
