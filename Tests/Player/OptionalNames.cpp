@@ -13,6 +13,8 @@ constexpr const char* kOptionalNames[] = {
     "CardSign_[0-2]|KW_HAND_CARDS_M_[02]|GameRenWu(Back|Kind)R",
     // Nothing in this game opens the list of played cards or the hint box; it only closes them.
     "KW_CARDS_LIST|MessageBoxHint2",
+    // A second picture of a player, which is never shown but is hidden when he leaves.
+    "Face_[0-2]",
 };
 
 }  // namespace

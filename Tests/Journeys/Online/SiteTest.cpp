@@ -1,0 +1,151 @@
+// The site screen's offers: the present, the store and the rooms.
+#include "Library/DRQ/Panels/uiRoomPanel.h"
+#include "OnlineJourney.h"
+#include "Screens/Online/SceneSite.h"
+
+namespace {
+
+constexpr LONG kPeerPictureHeight = 150;
+
+class Site : public OnlineJourney {
+protected:
+    void OpenStore() {
+        player->Tap("KW_BTN_STORE");
+        player->WaitForScene(SCENE_STORE);
+        player->WaitFor("the products", [&] { return player->ReadsAnywhere("￥12.00"); });
+    }
+
+    void LeaveStore() {
+        player->Tap("KW_BTN_BACK");
+        player->WaitForScene(SCENE_SITE);
+    }
+
+    bool HasPicture(UINT product) {
+        GUI* button = player->Get<uiBrowse>("KW_STORE_PANEL").GetButton(product);
+        for (UINT child = 0; child < button->GetChildTotal(); ++child) {
+            if (button->GetChildByIndex(child)->GetGuiH() == kPeerPictureHeight) return true;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST_F(Site, ThePresentIsCreditedOnceAndToAllSixtyFourBits) {
+    peer.Tell("score 5000000000");
+    Start();
+    LogInWithAccount();
+    for (const char* message : {"领取成功", "今天已经领过了"}) {
+        player->Tap("KW_BTN_DAILY_PRESENT");
+        AnswerBox(message);
+        EXPECT_EQ(player->Reads("KW_TEXT_SCORE"), "5000000500");
+    }
+}
+
+TEST_F(Site, APurchaseIsCreditedAndThePlayerCanStillSitDown) {
+    Start({.approvePayments = true});
+    LogInAsGuest();
+    OpenStore();
+    player->WaitFor("the pictures", [&] { return HasPicture(0) && HasPicture(4); });
+    player->Photograph("online-store");
+
+    TapItem("KW_STORE_PANEL", 1);
+    player->Photograph("online-store-paying");
+    AnswerBox("购买成功");
+    EXPECT_EQ(player->Reads("KW_TEXT_SCORE"), "23000");
+    LeaveStore();
+    EXPECT_EQ(player->Reads("KW_TEXT_SCORE"), "23000");
+    EXPECT_EQ(peer.Ask().score, 23000);
+    SitDown();
+}
+
+TEST_F(Site, ARefusedPaymentCreditsNothing) {
+    Start();
+    LogInAsGuest();
+    OpenStore();
+    TapItem("KW_STORE_PANEL", 0);
+    WaitForRequest("cancel");
+    EXPECT_EQ(player->Reads("KW_TEXT_PAY_HINT"), "支付验证失败!");
+
+    peer.Tell("on order drop");
+    TapItem("KW_STORE_PANEL", 0);
+    AnswerBox("生成订单号失败！");
+    EXPECT_FALSE(player->Sees("KW_GUI_PAY_BACK"));
+    LeaveStore();
+    EXPECT_EQ(player->Reads("KW_TEXT_SCORE"), "10000");
+    EXPECT_EQ(peer.Ask().Count("receipt"), 0);
+}
+
+TEST_F(Site, EveryRefusedSeatIsExplainedAndEndsTheWait) {
+    Start();
+    LogInAsGuest();
+    const std::pair<std::string, const char*> cases[] = {
+        {"113", "客户端版本过低"}, {"11001", "房间正在维护"}, {"11351", "房间已满"}};
+    for (const auto& [request, message] : cases) {
+        SCOPED_TRACE(request);
+        peer.Tell("on " + request + " refuse");
+        TapItem("KW_SITE_PANEL", 0);
+        AnswerBox(message);
+        ExpectMenuOrSiteTakesTouches();
+        peer.Tell("on " + request + " serve");
+    }
+
+    peer.Tell("on 11351 refuse");
+    player->Tap("KW_BTN_QUICK_START");
+    AnswerBox("房间已满");
+    ExpectMenuOrSiteTakesTouches();
+
+    peer.Tell("on 11351 stall");
+    TapItem("KW_SITE_PANEL", 0);
+    player->Settle();
+    player->Photograph("online-waiting");
+    player->Tap("KW_MESSAGE_BOX_CLOSE");
+    ExpectMenuOrSiteTakesTouches();
+}
+
+TEST_F(Site, ARoomBeyondTheScoreOffersAQuickStart) {
+    Start();
+    LogInAsGuest();
+    TapItem("KW_SITE_PANEL", 3);
+    AnswerBox("这个房间需要100000分");
+    ArriveAtTable();
+}
+
+TEST_F(Site, ARoomWithASignCardIsEnteredOnlyAfterSigningUp) {
+    constexpr int kContestRoom = 4;
+    Start();
+    LogInWithAccount();
+    player->Drag({850, 320}, {100, 320});
+    player->Settle();
+    player->Photograph("online-site-second-page");
+
+    peer.Tell("on signcard refuse");
+    TapItem("KW_SITE_PANEL", kContestRoom);
+    AnswerBox("已切换至报名页面");
+    EXPECT_THAT(player->pages, testing::ElementsAre(peer.Url("/page/signup?user=player&numid=70001")));
+    player->Tap("KW_MESSAGE_BOX_CLOSE");
+
+    peer.Tell("on signcard serve");
+    TapItem("KW_SITE_PANEL", kContestRoom);
+    ArriveAtTable();
+}
+
+// No tap leads to the room screen.
+TEST_F(Site, TheRoomScreenShowsTheTablesAndSeatsThePlayer) {
+    Start();
+    LogInAsGuest();
+    peer.Tell("on 11050 stall");
+    TapItem("KW_SITE_PANEL", 0);
+    WaitForRequest("11050");
+    player->Settle();
+    dynamic_cast<uiSite&>(*player->Root()).ShowEnter(false);
+    ISceneFlow::goScene(SCENE_SITE, SCENE_ROOM, 0);
+    player->WaitForScene(SCENE_ROOM);
+    EXPECT_STREQ(player->Get<uiRoomPanel>("KW_ROOM_PANEL").GetTextCtrl(0, 1)->GetText(), "北海");
+    player->Photograph("online-room");
+
+    TapItem("KW_ROOM_PANEL", 3);
+    AnswerBox("这个座位已经有人了。");
+    TapItem("KW_ROOM_PANEL", 5);
+    ArriveAtTable();
+}
