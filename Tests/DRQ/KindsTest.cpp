@@ -1,4 +1,7 @@
 // What each kind makes of its attributes and its parts.
+#include <set>
+#include <typeindex>
+
 #include "DRQ/LayoutStage.h"
 #include "Library/DRQ/Kinds/Kinds.h"
 #include "Library/GUI/Controls/Buttons/uiPushButton.h"
@@ -32,6 +35,24 @@ TEST_F(Kinds, EveryKindIsBuiltPlacedOverlaidAndRecycled) {
             EXPECT_EQ(SendEvent(layout::EventFor<event::EventSetRender>("KW_A")), 0);
         }
     }
+}
+
+TEST_F(Kinds, OneLayoutBuildsAllThirtyTwoTypeWords) {
+    const std::vector<std::string> words = {
+        "Gui",       "Button",     "StyleCtrl",    "TextCtrl",     "EditCtrl", "BMText",     "BorderFont",
+        "ListBox",   "Number",     "PushButton",   "MovingText",   "PlayCard", "Clock",      "Mah",
+        "HandMah",   "CombMah",    "PlayerMah",    "OutMah",       "WallMah",  "ShowingMah", "CombMahList",
+        "Buffer",    "MessageBox", "PlayerFace",   "ScrollBar",    "Crop",     "Panel",      "SitePanel",
+        "RoomPanel", "ChatPanel",  "EmotionPanel", "AnnouncePanel"};
+    std::string controls;
+    for (const std::string& word : words) controls += "<GUI Res='Art.pair' Key='" + word + "' Type='" + word + "'/>";
+    Build(controls);
+    Step();
+    Draw();
+
+    std::set<std::type_index> classes;
+    for (const std::string& word : words) classes.emplace(typeid(Get(word)));
+    EXPECT_EQ(classes.size(), 32U);
 }
 
 TEST_F(Kinds, OverlayChangesOnlyTheAttributeItNames) {
