@@ -80,7 +80,8 @@ TEST_F(OfflineGame, PlayedByHintsToTheResultAndThenAgain) {
     PlayUntil(*player, "a turn to play", [&] { return MustPlay(*player); });
     player->Settle();
     player->Photograph("table-4-first-turn");
-    PlayUntil(*player, "the middle of the game", [&] { return MustPlay(*player) && CardsIn(*player).size() < 14; });
+    PlayUntil(*player, "a play to beat",
+              [&] { return MustPlay(*player) && CardsIn(*player, "KW_OUT_CARDS_2").size() > 3; });
     player->Settle();
     player->Photograph("table-5-play");
     PlayToTheResult(*player);

@@ -16,7 +16,8 @@ protected:
         player->Photograph("table-" + picture);
     }
 
-    void TapTheFelt() { player->Tap(player->PixelOf(player->Get("KW_PLAYER_FACE_1")) + engine::Vec2{0, -70}); }
+    // Between the user's face and the edge of the screen.
+    void TapTheFelt() { player->Tap(engine::Vec2{2, player->PixelOf(player->Get("KW_PLAYER_FACE_1")).y}); }
 
     void Say(const std::string& line) {
         if (!player->Sees("KW_EDIT_CHAT")) player->Tap("KW_BTN_CHAT");

@@ -151,14 +151,14 @@ void CCCardLogic::OnUserHandCommand(UINT command, UINT wparam, UINT lparam) {
 }
 
 void CCCardLogic::SetTickTimer(LONG id, DWORD duration) {
-    m_companion.SetTickTimer(id, GetTickCount(), duration);
+    m_lpCompanion->SetTickTimer(id, GetTickCount(), duration);
 }
 
 void CCCardLogic::OnGameTickTimer(DWORD now) {
     std::vector<LONG> due;
-    m_companion.GetTimeUps(now, due);
+    m_lpCompanion->GetTimeUps(now, due);
     for (const LONG id : due) {
-        m_companion.ClearTickTimer(id);
+        m_lpCompanion->ClearTickTimer(id);
         OnTickNotify(id);
     }
 }

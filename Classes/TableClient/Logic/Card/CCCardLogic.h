@@ -40,7 +40,7 @@ public:
     virtual CCardData* getcd() const { return m_lpJudge ? m_lpJudge->getcd() : nullptr; }
     virtual CCardRule* getcr() const { return m_lpJudge ? m_lpJudge->getcr() : nullptr; }
     virtual GCFW::uiFrameworkInterface* getfw() const { return m_lpFramework; }
-    CCLCL* getgld() { return &m_companion; }
+    CCLCL* getgld() { return m_lpCompanion.get(); }
 
     // The events, packets and commands below do nothing unless this holds; all else relies on it.
     virtual bool check() const { return m_lpJudge && m_lpJudge->check() && m_lpFramework; }
@@ -159,8 +159,8 @@ public:
     virtual bool CanOut(short seat, const CardList& cards) { return getcj()->canout(seat, cards) == Verdict::Allowed; }
     virtual bool HavePlayCardPower(int bits) const { return getcd()->havepower(GetMySeatNo(), bits); }
 
-    void SetWaitingFlyEnd(bool waiting) { m_companion.SetWaitingFlyEnd(waiting); }
-    bool IsWaitingFlyEnd() const { return m_companion.IsWaitingFlyEnd(); }
+    void SetWaitingFlyEnd(bool waiting) { m_lpCompanion->SetWaitingFlyEnd(waiting); }
+    bool IsWaitingFlyEnd() const { return m_lpCompanion->IsWaitingFlyEnd(); }
     bool HaveFollowUpHandCards(short local);
     bool GetHandCardsLocal(const std::string& row, short& local) const;
 
@@ -208,7 +208,7 @@ private:
     void OnUserHandCommand(UINT command, UINT wparam, UINT lparam);
     void OnDealFlightEnd(const std::string& row);
 
-    CCLCL m_companion;
+    const std::unique_ptr<CCLCL> m_lpCompanion = std::make_unique<CCLCL>();
     std::unique_ptr<CCCardJudge, void (*)(CCCardJudge*)> m_lpJudge{nullptr, CCCardJudge::release_card_judge};
     GCFW::uiFrameworkInterface* m_lpFramework = nullptr;
 };

@@ -9,16 +9,12 @@
 
 // The private state of the run level.
 struct CCLRL {
-    // A seat's hints for this turn, made when they are first asked for.
-    struct Hints {
-        CombList combs;
-        // The one shown last.
-        std::size_t cursor = 0;
-    };
-
     void reset() { *this = {}; }
 
-    std::map<short, Hints> m_mapHintCombs;
+    // Each seat's hints for this turn, made when they are first asked for, and the one shown last.
+    std::map<short, bool> m_mapHintReady;
+    std::map<short, CombList> m_mapHintCombs;
+    std::map<short, std::size_t> m_mapHintCursor;
     bool m_bHintFromHead = false;
     // A selection is played as its best reading, without asking which.
     bool m_bMaxOut = true;
@@ -68,7 +64,7 @@ public:
     virtual void HintNoBiggerCards();
     // Checks the next hint in the hand. False when there is none.
     virtual bool HintCards(short local, const CardList& must, bool fromHead);
-    virtual void ClearHintCards() { m_run.m_mapHintCombs.clear(); }
+    virtual void ClearHintCards() { m_run.m_mapHintReady.clear(); }
 
     virtual void ClearNotPlays();
     // A sign shows the seat's stored answer, and only in the steps that it belongs to.

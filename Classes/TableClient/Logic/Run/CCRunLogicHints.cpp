@@ -38,9 +38,13 @@ bool CCRunLogic::HintCards(short local, const CardList& must, bool fromHead) {
 bool CCRunLogic::GetHintCards(short seat, const CardList& must, CardList& out, bool fromHead) {
     out.clear();
     if (!checkseat(seat)) return false;
-    const auto [entry, isNew] = m_run.m_mapHintCombs.try_emplace(seat);
-    auto& [hints, cursor] = entry->second;
-    if (isNew) getrr()->hintcards(getrd()->gethands(seat), getrj()->PreviousPlay(), hints);
+    const bool isNew = !std::exchange(m_run.m_mapHintReady[seat], true);
+    CombList& hints = m_run.m_mapHintCombs[seat];
+    std::size_t& cursor = m_run.m_mapHintCursor[seat];
+    if (isNew) {
+        hints.clear();
+        getrr()->hintcards(getrd()->gethands(seat), getrj()->PreviousPlay(), hints);
+    }
     if (hints.empty()) return true;
     if (isNew || fromHead) cursor = hints.size() - 1;
 
