@@ -27,8 +27,9 @@ bool CSRunLogic::IsActingStep() {
     return step == kStepCallPoint || step == kStepCallBanker || step == kStepRobBanker || step == kStepPlayCard;
 }
 
+// A game that is cut short is announced as over before its steps are stopped, and no move may slip in between.
 bool CSRunLogic::IsWaiting() {
-    return getrd()->get_sub_step_id() == kSubStepWait;
+    return getrd()->get_sub_step_id() == kSubStepWait && getbl()->IsGameRunning();
 }
 
 void CSRunLogic::SwitchStartGameStep(GameStepId step) {
