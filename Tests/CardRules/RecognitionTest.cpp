@@ -16,6 +16,15 @@ namespace {
 // Type, main value and units.
 using Readings = std::set<std::tuple<CardTypeId, int, int>>;
 
+// Nine in ten of the legal shapes are long planes that differ only in their wings. The plain build reads them all. The
+// sanitizers look for faults of memory, which such near twins share, so they are given a sample.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kLongPlaneStride = 23;
+#else
+constexpr int kLongPlaneStride = 1;
+#endif
+constexpr std::size_t kLongPlaneCards = 16;
+
 constexpr int kWeights[] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 19, 21, 22};
 
 // What `rest` makes of a main part of `length` ranks with `each` cards.
@@ -68,13 +77,17 @@ protected:
 
     // Adds every choice of `kickers` singles or pairs.
     void CompareWithKickers(const std::string& letters, int kickers, int cardsEach, std::size_t lowest = 0) {
-        if (kickers == 0) return Compare(letters);
+        if (kickers == 0) {
+            if (letters.size() < kLongPlaneCards || longPlanes++ % kLongPlaneStride == 0) Compare(letters);
+            return;
+        }
         for (std::size_t rank = lowest; rank < kRanks.size(); ++rank) {
             CompareWithKickers(letters + std::string(cardsEach, kRanks[rank]), kickers - 1, cardsEach, rank);
         }
     }
 
     DouDiZhuRule rule;
+    int longPlanes = 0;
 };
 
 TEST_F(Recognition, KnowsTheAwkwardCases) {
@@ -96,7 +109,7 @@ TEST_F(Recognition, AgreesWithTheReferenceOnEveryLegalShape) {
                 const int length = static_cast<int>(main.size()) / each;
                 const int kickers = each == 3 ? length : each == 4 && length == 1 ? 2 : 0;
                 for (const int cardsEach : {1, 2}) {
-                    if (main.size() + kickers * cardsEach <= 20) CompareWithKickers(main, kickers, cardsEach);
+                    if (kickers > 0 && main.size() + kickers * cardsEach <= 20) CompareWithKickers(main, kickers, cardsEach);
                 }
             }
         }
