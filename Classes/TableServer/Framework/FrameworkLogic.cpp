@@ -8,8 +8,8 @@
 #include "Platform/ServiceSettings.h"
 #include "TableServer/Framework/TableText.h"
 
+using platform::ToGb;
 using table_text::CopyGb;
-using table_text::ToGb;
 
 namespace {
 

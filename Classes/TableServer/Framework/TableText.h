@@ -11,19 +11,13 @@
 
 namespace table_text {
 
-inline std::string ToGb(const std::string& utf8) {
-    std::string converted;
-    SysFunc::UTF_8ToGB_18030_2000(utf8.c_str(), converted);
-    return converted;
-}
-
 inline void CopyGb(std::span<char> field, std::string_view text) {
     platform::CopyText(field, text, platform::Charset::Gb18030);
 }
 
 // What a player without a name of its own is called, in GB18030.
 inline std::string SeatName(int seat) {
-    return ToGb(platform::Format("玩家%d号", seat));
+    return platform::ToGb(platform::Format("玩家%d号", seat));
 }
 
 inline const char* NickNameOf(const IUser& user) {
@@ -33,7 +27,7 @@ inline const char* NickNameOf(const IUser& user) {
 // A notice whose wording starts with "%s" for the user. A nick name is GB18030 already, so it goes in after the
 // wording has been converted.
 std::string NameIn(const char* wording, const IUser& user, std::integral auto... numbers) {
-    return platform::Format(ToGb(wording).c_str(), NickNameOf(user), numbers...);
+    return platform::Format(platform::ToGb(wording).c_str(), NickNameOf(user), numbers...);
 }
 
 }  // namespace table_text

@@ -64,7 +64,9 @@ std::int64_t CGameLogic::EscapeMultiple(short seat) {
     if ((step == kStepCallPoint || step == kStepCallBanker) && multiple < 2 && !SomeoneAnswered(data)) {
         return kBeforeAnyBid;
     }
-    return seat == data.getbanker() || data.m_nOpenMult == 2 ? 2 * multiple : multiple;
+    // Until the calling is over, the table's banker is still the last game's.
+    const bool isBanker = step >= kStepRobBanker && seat == data.getbanker();
+    return isBanker || data.m_nOpenMult == 2 ? 2 * multiple : multiple;
 }
 
 std::vector<TALLY> CGameLogic::EscapeTallies(const Settlement& settlement) {

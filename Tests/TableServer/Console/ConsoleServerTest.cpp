@@ -59,7 +59,7 @@ TEST_F(ConsoleServer, UserMeetsTwoRobotsWhoAreReadyForEveryGame) {
         EXPECT_EQ(player.numberId, 1000u + seat);
         EXPECT_EQ(player.robot, seat != 0);
         EXPECT_EQ(player.sex, "101"[seat]);
-        EXPECT_EQ(player.nickName, table_text::ToGb("玩家" + std::to_string(seat) + "号"));
+        EXPECT_EQ(player.nickName, platform::ToGb("玩家" + std::to_string(seat) + "号"));
     }
     for (int game = 1; game <= 2; ++game) {
         EXPECT_EQ(user.received[FWXY_SHOWBTN], game);

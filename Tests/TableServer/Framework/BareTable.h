@@ -87,7 +87,7 @@ protected:
     User Make(short seat, std::int16_t state = USER_STATE_SEATED) {
         User user = users.emplace_back(new CPlayer);
         user->SetUsrID(999 + static_cast<std::uint32_t>(users.size()));
-        user->SetUsrNickName(table_text::ToGb("阿明"));
+        user->SetUsrNickName(platform::ToGb("阿明"));
         user->SetSeat(seat);
         user->SetStatus(state);
         host.InsertPlayer(user, false);

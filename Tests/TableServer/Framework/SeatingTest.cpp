@@ -2,7 +2,7 @@
 
 namespace {
 
-using table_text::ToGb;
+using platform::ToGb;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

@@ -176,6 +176,18 @@ TEST(Stakes, EnteringUserIsToldOfTheLimitAndTheRechargeLink) {
     EXPECT_STREQ(recharge.url, "http://127.0.0.1/pay?areaid=7&ptid=&uid=tester");
 }
 
+TEST(Escape, MoveFromInsideItsPacketsComesTooLate) {
+    RiggedGame game;
+    game.StartPlay({});
+    game.table.deliversAtOnce = true;
+    const msgPlayCard play = game.PlayOf(0, "3");
+    game.users[0]->onPacket = [&](const support::TablePacket& packet) {
+        if (packet.id == FWXY_ENDING) game.table.Send(game.users[0], play);
+    };
+    game.table.Leave(game.users[1]);
+    EXPECT_FALSE(game.users[2]->Last<msgPlayCard>());
+}
+
 TEST(Escape, CostsByTheStageOfTheGameAndNeverPays) {
     const struct {
         const char* name;
@@ -186,6 +198,7 @@ TEST(Escape, CostsByTheStageOfTheGameAndNeverPays) {
     } cases[] = {
         {"no limit", {kBidYes, kBidYes}, 2, {}, {0, 0, -500}},
         {"before any bid", {}, 0, Amounts{900, 900, 900}, {-100, 50, 50}},
+        {"before there is a banker", {kBidNo}, 0, Amounts{900, 900, 900}, {-25, 13, 12}},
         {"farmer", {kBidYes, kBidNo, kBidNo}, 1, Amounts{900, 900, 900}, {12, -25, 13}},
         {"banker", {kBidYes, kBidNo, kBidNo}, 0, Amounts{900, 900, 900}, {-50, 25, 25}},
         {"poor escaper", {}, 0, Amounts{25, 900, 900}, {-20, 10, 10}},
