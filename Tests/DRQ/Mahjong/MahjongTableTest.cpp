@@ -227,12 +227,14 @@ TEST_F(MahjongTable, SeatGivesTheStylesAndARecycledNodeKeepsNone) {
     Overlay("<UUI Key='SEAT1' Local='0'/>");
     EXPECT_EQ(*Seat().GetStandMahParam(), (tagMahParam{1, 5, 1, 0}));
 
-    // The second layout keeps the pools alive while the first gives its nodes back.
+    // Another view keeps the pools alive while this layout gives its nodes back.
+    const CCfg* node = Get<CBinder>("SEAT1").GetCfg();
     const layout::ViewPtr other = layout::CreateView();
     other->Create(static_cast<GUI*>(Add(SIZE{1, 1})));
     NewHost(root->GetSize());
     Step();
     Build("<GUI Type='PlayerMah' Key='SEAT1' Local='7'/>");
+    ASSERT_EQ(Get<CBinder>("SEAT1").GetCfg(), node);
     EXPECT_EQ(*Seat().GetStandMahParam(), tagMahParam{});
     EXPECT_EQ(Seat().GetCombFromStyle(), CombMahUI::kFromArrow);
 }
