@@ -109,7 +109,8 @@ TEST_F(Recognition, AgreesWithTheReferenceOnEveryLegalShape) {
                 const int length = static_cast<int>(main.size()) / each;
                 const int kickers = each == 3 ? length : each == 4 && length == 1 ? 2 : 0;
                 for (const int cardsEach : {1, 2}) {
-                    if (kickers > 0 && main.size() + kickers * cardsEach <= 20) CompareWithKickers(main, kickers, cardsEach);
+                    if (kickers > 0 && main.size() + kickers * cardsEach <= 20)
+                        CompareWithKickers(main, kickers, cardsEach);
                 }
             }
         }
