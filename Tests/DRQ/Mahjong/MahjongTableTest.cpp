@@ -219,26 +219,6 @@ TEST_F(MahjongTable, BadRecordsChangeNothing) {
     EXPECT_EQ(LinesOf("OUT1").size(), 3U);
 }
 
-TEST_F(MahjongTable, SeatGivesTheStylesAndARecycledNodeKeepsNone) {
-    NewHost(root->GetSize());
-    Build("<GUI Type='PlayerMah' Key='SEAT1' Local='2' SGatherID='4' FromStyle='0'/>");
-    EXPECT_EQ(*Seat().GetCombMahParam(), (tagMahParam{1, 9, 1, 1}));
-    EXPECT_EQ(*Seat().GetStandMahParam(), (tagMahParam{1, 4, 1, 1}));
-    Overlay("<UUI Key='SEAT1' Local='0'/>");
-    EXPECT_EQ(*Seat().GetStandMahParam(), (tagMahParam{1, 5, 1, 0}));
-
-    // Another view keeps the pools alive while this layout gives its nodes back.
-    const CCfg* node = Get<CBinder>("SEAT1").GetCfg();
-    const layout::ViewPtr other = layout::CreateView();
-    other->Create(static_cast<GUI*>(Add(SIZE{1, 1})));
-    NewHost(root->GetSize());
-    Step();
-    Build("<GUI Type='PlayerMah' Key='SEAT1' Local='7'/>");
-    ASSERT_EQ(Get<CBinder>("SEAT1").GetCfg(), node);
-    EXPECT_EQ(*Seat().GetStandMahParam(), tagMahParam{});
-    EXPECT_EQ(Seat().GetCombFromStyle(), CombMahUI::kFromArrow);
-}
-
 TEST_F(MahjongTable, FullTableLiesInsideTheScreenWithNothingOverlapping) {
     const std::vector melds{Meld({4, 5, 6}, 1, 0, {5}), Meld({32, 32, 32, 32}, 3, 3, {32})};
     std::vector<RECT> places;

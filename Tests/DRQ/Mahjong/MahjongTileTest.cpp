@@ -1,5 +1,6 @@
-// The tile file, and how a single tile and a single meld look.
+// The tile file and its styles, and how a single tile and a single meld look.
 #include "DRQ/Mahjong/MahjongStage.h"
+#include "Library/DRQ/Pools/CCfgRecycMng.h"
 
 namespace {
 
@@ -73,6 +74,25 @@ TEST_F(MahjongTiles, RecordChoosesTheFramesOfTheLayers) {
     Overlay("<UUI Key='TILE' GatherID='1'/>");
     tile.SetMah({kBackValue});
     EXPECT_EQ(tile.GetMah().value, kBlankValue);
+}
+
+TEST_F(MahjongTiles, SeatGivesTheStylesAndARecycledNodeKeepsNone) {
+    // Keeps the pool alive from one layout to the next.
+    InitGuiCfg();
+    Build("<GUI Type='PlayerMah' Key='SEAT1' Local='2' SGatherID='4' FromStyle='0'/>");
+    EXPECT_EQ(*Seat().GetCombMahParam(), (tagMahParam{1, 9, 1, 1}));
+    EXPECT_EQ(*Seat().GetStandMahParam(), (tagMahParam{1, 4, 1, 1}));
+    Overlay("<UUI Key='SEAT1' Local='0'/>");
+    EXPECT_EQ(*Seat().GetStandMahParam(), (tagMahParam{1, 5, 1, 0}));
+
+    const CCfg* node = Get<CBinder>("SEAT1").GetCfg();
+    NewHost(root->GetSize());
+    Step();
+    Build("<GUI Type='PlayerMah' Key='SEAT1' Local='7'/>");
+    EXPECT_EQ(Get<CBinder>("SEAT1").GetCfg(), node);
+    EXPECT_EQ(*Seat().GetStandMahParam(), tagMahParam{});
+    EXPECT_EQ(Seat().GetCombFromStyle(), CombMahUI::kFromArrow);
+    DoneGuiCfg();
 }
 
 TEST_F(MahjongTiles, ClaimedTileIsTurnedAndLinedUpWithItsNeighbours) {
