@@ -70,6 +70,24 @@ void ScriptedSocket::Close_android() {
     m_unread.clear();
 }
 
+void Screens::RegisterWith(ILobby& lobby) {
+    lobby.SetLogin(this);
+    lobby.SetAnnounce(this);
+    lobby.SetRegister(this);
+    lobby.SetFillUp(this);
+    lobby.SetSite(this);
+    lobby.SetRoom(this);
+    lobby.SetStore(this);
+}
+
+void ReleaseServices(ILobby& lobby) {
+    ILobby::ReleaseLobby(&lobby);
+    for (int kind = HTTP_GAMEINFO; kind <= HTTP_SIGNCARD; ++kind) {
+        NativeHttpWrap::Release(kind);
+        MutableHttpWrap::Release(kind);
+    }
+}
+
 const std::string OnlineTest::kRoomList =
     "<?xml version='1.0' encoding='GBK'?><list>"
     "<game keyword='before' treeid='1' nodeid='2'><room caption='other'/></game>"
@@ -82,13 +100,7 @@ const std::string OnlineTest::kRoomList =
 
 OnlineTest::OnlineTest() {
     cache = GameDataCache();
-    lobby.SetLogin(&screens);
-    lobby.SetAnnounce(&screens);
-    lobby.SetRegister(&screens);
-    lobby.SetFillUp(&screens);
-    lobby.SetSite(&screens);
-    lobby.SetRoom(&screens);
-    lobby.SetStore(&screens);
+    screens.RegisterWith(lobby);
 
     // Web requests really leave, so they go to a port where nobody listens.
     platform::ServiceSettings& settings = platform::Settings();
@@ -98,11 +110,7 @@ OnlineTest::OnlineTest() {
 }
 
 OnlineTest::~OnlineTest() {
-    ILobby::ReleaseLobby(&lobby);
-    for (int kind = HTTP_GAMEINFO; kind <= HTTP_SIGNCARD; ++kind) {
-        NativeHttpWrap::Release(kind);
-        MutableHttpWrap::Release(kind);
-    }
+    ReleaseServices(lobby);
     platform::Settings() = {};
 }
 

@@ -65,6 +65,8 @@ class Screens final : public ILogin,
                       public IStore,
                       public IGame {
 public:
+    // As every screen but the table.
+    void RegisterWith(ILobby& lobby);
     Lines Take() { return std::exchange(m_heard, {}); }
 
     // Runs once, from inside the next report.
@@ -103,6 +105,9 @@ private:
 
     Lines m_heard;
 };
+
+// The facade and the web requests, which would otherwise outlive the Java part.
+void ReleaseServices(ILobby& lobby);
 
 class OnlineTest : public testing::Test {
 protected:

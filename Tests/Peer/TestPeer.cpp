@@ -18,6 +18,7 @@ namespace {
 
 pid_t Spawn(std::vector<std::string> words, int inputAndOutput) {
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

@@ -61,10 +61,12 @@ TEST_F(Tv, AWholeGameIsPlayedWithTheRemoteAndLeavingEndsTheApp) {
     PlayToFirstTurn();
     MoveTo(support::kHand);
     Key(kLeft);
-    Key(kEnter);
-    EXPECT_EQ(Hand().CountCheckedCards(), 1U);
+    Key(kLeft);
+    Key(kLeft);
     player->Settle();
     player->Photograph("tv-hand");
+    Key(kEnter);
+    EXPECT_EQ(Hand().CountCheckedCards(), 1U);
     Choose("KW_BTN_RE_CHOOSE");
     EXPECT_EQ(Hand().CountCheckedCards(), 0U);
 

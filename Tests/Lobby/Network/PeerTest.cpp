@@ -1,8 +1,6 @@
 #include "PeerTest.h"
 
 #include "Engine/System/NextFrame.h"
-#include "Lobby/Web/MutableHttpWrap.h"
-#include "Lobby/Web/NativeHttpWrap.h"
 
 int TableView::Recv(int, char* data, int) {
     messageIds.push_back(std::uint8_t(data[0]) | std::uint8_t(data[1]) << 8);
@@ -16,22 +14,12 @@ void TableView::OnPacketChatMsg(char* data, int length) {
 
 PeerTest::PeerTest() {
     *GameDataCache::sharedCache() = GameDataCache();
-    lobby.SetLogin(&screens);
-    lobby.SetAnnounce(&screens);
-    lobby.SetRegister(&screens);
-    lobby.SetFillUp(&screens);
-    lobby.SetSite(&screens);
-    lobby.SetRoom(&screens);
-    lobby.SetStore(&screens);
+    screens.RegisterWith(lobby);
 }
 
 PeerTest::~PeerTest() {
     EXPECT_THAT(peer.Ask().complaints, testing::IsEmpty());
-    ILobby::ReleaseLobby(&lobby);
-    for (int kind = HTTP_GAMEINFO; kind <= HTTP_SIGNCARD; ++kind) {
-        NativeHttpWrap::Release(kind);
-        MutableHttpWrap::Release(kind);
-    }
+    ReleaseServices(lobby);
 }
 
 void PeerTest::Until(const std::string& what, const std::function<bool()>& done) {
