@@ -120,7 +120,6 @@ private:
 TEST(ScreenSoak, AppStillAnswersAfterRandomInput) {
     soak::Run run("random inputs", 3'000, 125'000);
     TestPeer peer(run.Seed());
-    peer.Tell("update 0");
     Player player({.seed = run.Seed(), .approvePayments = true});
     Monkey monkey(player, peer, run.Seed());
 

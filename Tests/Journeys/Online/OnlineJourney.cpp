@@ -8,10 +8,6 @@ constexpr int kLongestGameSeconds = 900;
 
 }  // namespace
 
-OnlineJourney::OnlineJourney() {
-    peer.Tell("update 0");
-}
-
 void OnlineJourney::TearDown() {
     EXPECT_THAT(peer.Ask().complaints, testing::IsEmpty());
     if (!player) return;

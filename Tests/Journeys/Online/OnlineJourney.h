@@ -12,7 +12,6 @@
 
 class OnlineJourney : public testing::Test {
 protected:
-    OnlineJourney();
     // The peer must have had nothing to complain of, and the game must have found all that it looked for.
     void TearDown() override;
 

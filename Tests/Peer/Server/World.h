@@ -103,7 +103,7 @@ struct World {
     Account* lastPlayer = nullptr;
     int ordersTaken = 0;
 
-    std::string updateType = "1";
+    std::string updateType = "0";
     std::map<std::string, Fault> faults;
     bool trickles = false;
 
