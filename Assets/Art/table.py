@@ -147,8 +147,8 @@ picture("Game.TaskKind", (128, 28), *(text(64, 14, task, 21, "#fff") for task in
 picture("Game.BigFortune", (112, 44), style.plate(14, 6, 98, 32) + style.seal(22, 22, 21, "福")
         + text(75, 22, "大福星", 18, PALE_GOLD))
 
-picture("Game.TrustBand", (960, 170), group(style.band(960, 170), opacity=0.85) + emoji(330, 48, "🤖", 60)
-        + style.lettering(505, 46, "机器人托管中", 46, GOLD))
+picture("Game.TrustBand", (960, 170), group(style.band(960, 170), opacity=0.85) + emoji(398, 48, "🤖", 60)
+        + style.lettering(515, 46, "托管中", 46, GOLD))
 
 for name, label, tone in (("Play", "出牌", ORANGE), ("Hint", "提示", BLUE), ("Pass", "不出", BLUE),
                           ("Reselect", "重选", BLUE), ("Open", "明牌", RED), ("Call", "叫地主", ORANGE),
