@@ -22,9 +22,11 @@ function(ddz_subsystem name folder)
 endfunction()
 
 # The tests of Tests/<label>, as the program <label>Tests. CTest gives each test a process of its own.
+# SUBFOLDER narrows them to one folder below it.
 function(ddz_tests label)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" USES)
-    ddz_sources(sources ${label})
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" SUBFOLDER USES)
+    string(JOIN / folder ${label} ${arg_SUBFOLDER})
+    ddz_sources(sources ${folder})
     if(NOT sources)
         return()
     endif()
