@@ -65,6 +65,15 @@ TEST_F(MahjongHand, SortShowsBacksThenTheHandAndGivesTouchesBack) {
     EXPECT_THAT(TakeReports(UICMD_SEAT_HAND_READY), SizeIs(1));
 }
 
+TEST_F(MahjongHand, DealThatCutsASortShortEndsOnlyWhenItsTilesHaveLanded) {
+    SetHand(PlayerMahUI::kSort, Series(1, 4));
+    SetHand(PlayerMahUI::kDeal, Series(1, 13));
+    Step(45);
+    EXPECT_THAT(TakeReports(UICMD_SEAT_DEAL_END), SizeIs(0));
+    Step(150);
+    EXPECT_THAT(TakeReports(UICMD_SEAT_DEAL_END), SizeIs(1));
+}
+
 TEST_F(MahjongHand, JokersFlyToTheFront) {
     SetHand(PlayerMahUI::kReplaceNow, Series(1, 5));
     SetHand(PlayerMahUI::kMarkJokers, WithJokers(Series(1, 5), {2, 4}));

@@ -147,6 +147,24 @@ TEST_F(MahjongTable, ShownTileBlinksUntilItFliesIntoTheLastMeld) {
     EXPECT_EQ(TimesPlayed("put"), 1);
 }
 
+TEST_F(MahjongTable, FlightThatOvertakesAnotherLeavesNoTileHidden) {
+    for (const char* key : {"OUT0", "OUT1"}) SetDiscards(key, Series(1, 3));
+    for (const char* key : {"SEAT0", "SEAT1"}) {
+        Do(SeatEvent(key, PlayerMahUI::kReplaceNow, Series(11, 4), {}, {Meld({7, 7, 7}, 2)}));
+    }
+    ShowTile(3);
+    Do(EventFlyShowingMah{{"SHOWN"}, "OUT0", ShowingMahjong::kIntoDiscards});
+    Do(EventFlyShowingMah{{"SHOWN"}, "OUT1", ShowingMahjong::kIntoDiscards});
+    Step(70);
+    for (const char* key : {"OUT0", "OUT1"}) EXPECT_TRUE(Get<OutMahUI>(key).GetLastMah()->IsRender()) << key;
+
+    ShowTile(7);
+    Do(EventFlyShowingMah{{"SHOWN"}, "SEAT0", ShowingMahjong::kIntoLastMeld});
+    Do(EventFlyShowingMah{{"SHOWN"}, "SEAT1", ShowingMahjong::kIntoLastMeld});
+    Step(30);
+    for (const char* key : {"SEAT0", "SEAT1"}) EXPECT_TRUE(Get<PlayerMahUI>(key).GetLastCombMah()->IsRender()) << key;
+}
+
 TEST_F(MahjongTable, HintsTintOnlyTheTilesThatTheyName) {
     SetDiscards("OUT2", Series(1, 15));
     Do(SeatEvent("SEAT1", PlayerMahUI::kReplace, Series(1, 4), {}, {Meld({13, 14, 15}, 1)}));

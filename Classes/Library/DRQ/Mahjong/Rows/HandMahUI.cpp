@@ -20,6 +20,7 @@ void HandMahUI::ForgetParts() {
 
 UINT HandMahUI::DeleteAllMahjongs() {
     ForgetFlights();
+    m_sortStart.reset();
     return TileRun::DeleteAllMahjongs();
 }
 

@@ -143,6 +143,8 @@ float ShowingMahjong::ScaleFor(const tagMahParam& target) const {
 }
 
 void ShowingMahjong::FlyIntoMeld(CombMahUI& meld) {
+    // A flight that this one overtakes will never arrive.
+    if (m_meldTarget) m_meldTarget->SetRender(TRUE);
     meld.SetRender(FALSE);
     m_meldTarget = &meld;
     const SIZE own = BlockOf(*GetMahParam());
@@ -165,6 +167,8 @@ void ShowingMahjong::FlyOnto(const GUI& seat) {
 void ShowingMahjong::FlyIntoDiscards(OutMahUI& area) {
     UpdateMahUI();
     m_timer.StartTickCount(kDiscardPauseMs);
+    // A flight that this one overtakes will never arrive.
+    ShowAwaitedDiscard();
     m_discardTarget = &area;
     MahUI* landing = area.GetLastMah();
     if (!landing) return;
@@ -189,9 +193,14 @@ LRESULT ShowingMahjong::OnChildCommand(GUI* sender, UINT code, WPARAM, LPARAM l)
     return 0;
 }
 
+bool ShowingMahjong::ShowAwaitedDiscard() {
+    MahUI* landing = m_discardTarget ? m_discardTarget->GetLastMah() : nullptr;
+    if (landing) landing->SetRender(TRUE);
+    return landing != nullptr;
+}
+
 void ShowingMahjong::OnTileArrived() {
-    if (MahUI* landing = m_discardTarget ? m_discardTarget->GetLastMah() : nullptr) {
-        landing->SetRender(TRUE);
+    if (ShowAwaitedDiscard()) {
         PlayEffect(m_discardTarget->GetPutDownEffect().c_str(), FALSE);
         m_discardTarget = nullptr;
     }

@@ -47,6 +47,8 @@ private:
     void FlyOnto(const GUI& seat);
     void FlyIntoDiscards(OutMahUI& area);
     float ScaleFor(const tagMahParam& target) const;
+    // False when no discard awaits the tile.
+    bool ShowAwaitedDiscard();
     void OnTileArrived();
     void OnTileFaded();
     void EndFlight();
