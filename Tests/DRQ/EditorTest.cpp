@@ -107,6 +107,13 @@ TEST_F(Editor, WritesOnlyWhatHasAKeyAndNeverWithoutABackup) {
     EXPECT_EQ(Saved(), original);
 }
 
+TEST_F(Editor, ControlThatSharesItsKeyIsNotSavedOntoTheOther) {
+    Open(std::string(kBox) + "<GUI Type='Gui' Key='BOX' Offset='500,300' Size='50,30'/>");
+    Move(*Get("").GetChildByIndex(1), {10, 10});
+    EXPECT_FALSE(g_lpDragTool->SaveXMLToGUI());
+    EXPECT_THAT(Saved(), HasSubstr("300,300"));
+}
+
 TEST_F(Editor, SavesIntoItsOwnLayoutWhenAnotherWasBuiltLater) {
     Build(std::string(kBox) + "<GUI Type='Button' Key='KW_BTN_EDIT_MODE' Size='40,40'/>");
     const layout::ViewPtr other = layout::CreateView();

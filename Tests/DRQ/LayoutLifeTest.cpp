@@ -68,6 +68,7 @@ TEST_F(LayoutLife, BadHostEventsAreRefused) {
         EXPECT_EQ(host->Invoke(View(), id, "", 1), -1) << id;
         EXPECT_EQ(host->Invoke(View(), id, unterminated.data(), unterminated.size()), -1) << id;
     }
+    EXPECT_EQ(host->Invoke(View(), event::EVENT_LOADRES, nullptr, 1000), -1);
     const char blank[64] = {};
     for (const UINT id : {1, 2, 11, 13, 304, 9999}) EXPECT_EQ(host->Invoke(View(), id, blank, sizeof blank), -1) << id;
 
@@ -172,7 +173,7 @@ TEST_F(LayoutLife, ControlsOutliveTheirViewAndKeepTheirNodesUntilTheyDie) {
 
 TEST_F(LayoutLife, ViewForgetsALayoutThatHasDied) {
     Build(R"(<GUI Type='Gui' Key='KW_BOX'><GUI Type='Gui' Key='KW_LATE' AutoRelease='1'/></GUI>
-             <GUI Type='Buffer' Key='KW_MOVED'/>)");
+             <GUI Type='Buffer' Key='KW_MOVED'><GUI Type='Button' Size='50,50'/></GUI>)");
     Get("KW_BOX").RemoveSelf(TRUE);
     Step(2);
     EXPECT_EQ(host->GetCfgGui(View(), "KW_LATE"), nullptr);
@@ -184,6 +185,11 @@ TEST_F(LayoutLife, ViewForgetsALayoutThatHasDied) {
     EXPECT_EQ(host->GetCfgGui(View(), ""), nullptr);
     EXPECT_FALSE(host->UpdateCfgGui(View(), kFile, kLayout, kScreenClass));
     EXPECT_EQ(dynamic_cast<CBinder&>(*moved).GetCfg(), nullptr);
+
+    // What was moved out has lost its nodes, and with them its keys and anchors.
+    dynamic_cast<CBinder&>(*moved).Arrange();
+    Tap(Middle(moved->GetChildByIndex(0)));
+    EXPECT_EQ(TakeReports(UICMD_BUTTON_CLICK), Reports{});
 }
 
 TEST_F(LayoutLife, PoolLendsItsNodesAgainAsNewAndAsTheKindThatMadeThem) {

@@ -18,8 +18,8 @@ int CCfgWnd::Invoke(IClientUnknown* shell, UINT id, const char* data, UINT len) 
 }
 
 // Scenes load their resources themselves.
-int CCfgWnd::OnEventLoadRes(IClientUnknown*, const char*, UINT) {
-    return kEventDone;
+int CCfgWnd::OnEventLoadRes(IClientUnknown*, const char* data, UINT len) {
+    return ReceiveEvent<event::EventLoadRes>(data, len) ? kEventDone : kEventFailed;
 }
 
 int CCfgWnd::OnEventCreateCfgGui(IClientUnknown* shell, const char* data, UINT len) {

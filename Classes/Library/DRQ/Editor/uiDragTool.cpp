@@ -227,14 +227,15 @@ BOOL uiDragTool::GetAttOffset(CBinder* binder, POINT& offset) {
 }
 
 void uiDragTool::UpdateAttOffet(CBinder* binder) {
-    if (POINT offset; GetAttOffset(binder, offset))
-        Record(binder, "Offset", platform::Format("%d,%d", offset.x, offset.y));
+    POINT offset;
+    if (GetAttOffset(binder, offset)) Record(binder, "Offset", platform::Format("%d,%d", offset.x, offset.y));
 }
 
-// Without a key there is no telling which element the control came from.
+// Changes are saved by key, so one for a control that its key does not find would land on another element.
 void uiDragTool::Record(const CBinder* binder, const char* attribute, std::string value) {
-    if (binder && !binder->GetCfg()->GetKey().empty())
-        m_changes[binder->GetCfg()->GetKey()][attribute] = std::move(value);
+    if (!binder || !m_root) return;
+    const std::string& key = binder->GetCfg()->GetKey();
+    if (m_root->FindBinder(key) == binder) m_changes[key][attribute] = std::move(value);
 }
 
 void uiDragTool::OnBtnSaveTVW() {

@@ -18,7 +18,7 @@ int CBinder::Invoke(Record& record) {
 
 LRESULT CBinder::OnChildCommand(GUI* sender, UINT cmd, WPARAM wparam, LPARAM lparam) {
     const auto child = std::ranges::find_if(m_children, [&](CBinder* one) { return one && one->GetGui() == sender; });
-    if (child == m_children.end()) return 0;
+    if (child == m_children.end() || !(*child)->GetCfg()) return 0;
     if (cmd == UICMD_BUTTON_CLICK && (*child)->GetCfg()->GetKey() == uiDragTool::kOpenButton) {
         uiDragTool::Open(GetRoot());
         return 0;

@@ -81,7 +81,7 @@ BOOL CBinder::ArrangeBinderEx() {
 // A child with a reference gets its subtree arranged when that reference is.
 BOOL CBinder::ArrangeChildren() {
     for (CBinder* child : m_children) {
-        if (child) child->RefKey().empty() ? child->Arrange() : child->ArrangeBinder();
+        if (child && child->m_node) child->RefKey().empty() ? child->Arrange() : child->ArrangeBinder();
     }
     return TRUE;
 }
