@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "Lobby/ILobby.h"
-#include "Platform/IStoreListener.h"
-#include "Platform/ITV.h"
+#include "Platform/Bridge/IStoreListener.h"
+#include "Platform/Bridge/ITV.h"
 
 class GameEngine;
 class LobbyEngine;

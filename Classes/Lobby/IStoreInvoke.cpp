@@ -4,7 +4,7 @@
 #include "Lobby/Data/GameDataCache.h"
 #include "Lobby/ILobby.h"
 #include "Lobby/Web/MutableHttpWrap.h"
-#include "Platform/JniBridge.h"
+#include "Platform/Bridge/JniBridge.h"
 #include "Platform/Text.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "Platform/IStoreListener.h"
+#include "Platform/Bridge/IStoreListener.h"
 
 class IStoreInvoke {
 public:

@@ -4,8 +4,8 @@
 
 #include "Engine/System/Files.h"
 #include "Engine/System/Log.h"
-#include "Platform/JavaMethods.h"
-#include "Platform/JniBridge.h"
+#include "Platform/Bridge/JavaMethods.h"
+#include "Platform/Bridge/JniBridge.h"
 #include "Platform/LobbyData.h"
 #include "Platform/Text.h"
 

@@ -1,7 +1,7 @@
 #include "Platform/UrlCoding.h"
 
-#include <strings.h>
-
+#include <cctype>
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -91,7 +91,8 @@ std::string FillUrlTemplate(std::string_view pattern, std::initializer_list<std:
 
 bool IsWebUrl(std::string_view url) {
     const auto hasScheme = [&](std::string_view scheme) {
-        return url.size() > scheme.size() && ::strncasecmp(url.data(), scheme.data(), scheme.size()) == 0;
+        const auto lower = [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); };
+        return url.size() > scheme.size() && std::ranges::equal(url.substr(0, scheme.size()), scheme, {}, lower);
     };
     return hasScheme("http://") || hasScheme("https://");
 }

@@ -11,8 +11,8 @@
 #include "Desktop/StartupError.h"
 #include "Engine/System/JavaVm.h"
 #include "Engine/System/Log.h"
+#include "Platform/Bridge/JniBridge.h"
 #include "Platform/Clock.h"
-#include "Platform/JniBridge.h"
 #include "Platform/UrlCoding.h"
 
 namespace desktop {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Engine/Scene/Director.h"
-#include "Platform/MsgBoxInvoke.h"
+#include "Platform/Bridge/MsgBoxInvoke.h"
 #include "Platform/SysFunc.h"
 #include "Support/TestApp.h"
 

@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "Engine/System/Files.h"
-#include "Platform/ITV.h"
-#include "Platform/JniBridge.h"
-#include "Platform/MsgBoxInvoke.h"
+#include "Platform/Bridge/ITV.h"
+#include "Platform/Bridge/JniBridge.h"
+#include "Platform/Bridge/MsgBoxInvoke.h"
+#include "Platform/Bridge/TimerInvoke.h"
+#include "Platform/Bridge/WebInvoke.h"
 #include "Platform/SysFunc.h"
-#include "Platform/TimerInvoke.h"
-#include "Platform/WebInvoke.h"
 #include "Support/TestClock.h"
 #include "Support/TestJava.h"
 

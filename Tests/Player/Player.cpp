@@ -179,7 +179,7 @@ void Player::Photograph(const std::string& name) {
 std::set<std::string> Player::MissingNames() const {
     std::set<std::string> names;
     for (const std::string& line : log.Lines()) {
-        for (const std::string_view opening : {CCfgUI::kMissingControl, CResMgr::kMissingResource}) {
+        for (const std::string_view opening : {std::string_view(CCfgUI::kMissingControl), CResMgr::kMissingResource}) {
             if (line.starts_with(opening)) names.insert(line.substr(opening.size()));
         }
     }

@@ -102,12 +102,13 @@ private:
 
     void PassTime() {
         m_peer.Tell("advance 1");
-        m_player.Step(kFramesASecond);
+        m_player.clock.Advance(std::chrono::seconds(1));
+        m_player.Step(10);
     }
 
     void Pause() {
         m_player.Send({Kind::Minimised});
-        m_player.Step(Below(kFramesASecond));
+        m_player.Step(Below(10));
         m_player.Send({Kind::Restored});
     }
 

@@ -6,8 +6,8 @@
 
 #include "Lobby/Link/SmartSocket.h"
 #include "Lobby/Protocol/RoomRecords.h"
-#include "Platform/MsgBoxInvoke.h"
-#include "Platform/TimerInvoke.h"
+#include "Platform/Bridge/MsgBoxInvoke.h"
+#include "Platform/Bridge/TimerInvoke.h"
 
 class GameEngine : public SmartSocket, public TimerListern, public MsgBoxListern {
 public:

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Engine/System/Log.h"
-#include "Platform/JniBridge.h"
+#include "Platform/Bridge/JniBridge.h"
 
 namespace {
 

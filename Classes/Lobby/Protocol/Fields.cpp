@@ -5,7 +5,7 @@
 namespace ZQProtocol::V10 {
 
 std::string_view Cut(const std::string& text, std::size_t maxLength) {
-    return platform::CutText(text.c_str(), maxLength, platform::Charset::Gb18030);
+    return platform::CutText(platform::TextOf(text.c_str()), maxLength, platform::Charset::Gb18030);
 }
 
 bistream& operator>>(bistream& in, Text field) {

@@ -4,7 +4,7 @@
 
 #include "Engine/System/Log.h"
 #include "Lobby/Text/TextHelpers.h"
-#include "Platform/JniBridge.h"
+#include "Platform/Bridge/JniBridge.h"
 #include "Platform/Text.h"
 
 using platform::TextOf;

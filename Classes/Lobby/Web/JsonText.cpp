@@ -30,7 +30,7 @@ const Json::Value& Member(const Json::Value& object, const char* key) {
 // Cut at a zero byte, so that what is checked here is what the C interfaces will see.
 std::string Text(const Json::Value& object, const char* key) {
     const Json::Value& member = Member(object, key);
-    return member.isString() ? member.asString().c_str() : std::string();
+    return member.isString() ? member.asCString() : std::string();
 }
 
 int Integer(const Json::Value& object, const char* key) {

@@ -9,7 +9,7 @@
 #include "Lobby/Data/StoredPassword.h"
 #include "Lobby/Text/TextHelpers.h"
 #include "Lobby/Web/JsonText.h"
-#include "Platform/MsgBoxInvoke.h"
+#include "Platform/Bridge/MsgBoxInvoke.h"
 #include "Platform/ServiceSettings.h"
 #include "Platform/SysFunc.h"
 #include "Platform/Text.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Lobby/Web/WebRequest.h"
-#include "Platform/IStoreListener.h"
+#include "Platform/Bridge/IStoreListener.h"
 
 namespace Json {
 class Value;

@@ -10,10 +10,10 @@
 #include "Lobby/IStoreInvoke.h"
 #include "Lobby/Web/JsonText.h"
 #include "Lobby/Web/MutableHttpWrap.h"
-#include "Platform/MsgBoxInvoke.h"
+#include "Platform/Bridge/MsgBoxInvoke.h"
+#include "Platform/Bridge/WebInvoke.h"
 #include "Platform/SysFunc.h"
 #include "Platform/Text.h"
-#include "Platform/WebInvoke.h"
 
 namespace {
 

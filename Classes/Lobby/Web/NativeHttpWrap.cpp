@@ -12,10 +12,10 @@
 #include "Lobby/ILobby.h"
 #include "Lobby/Text/TextHelpers.h"
 #include "Lobby/Web/JsonText.h"
+#include "Platform/Bridge/WebInvoke.h"
 #include "Platform/SysFunc.h"
 #include "Platform/Text.h"
 #include "Platform/UrlCoding.h"
-#include "Platform/WebInvoke.h"
 
 using platform::FillUrlTemplate;
 using platform::TextOf;

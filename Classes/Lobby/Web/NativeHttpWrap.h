@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Lobby/Web/WebRequest.h"
-#include "Platform/MsgBoxInvoke.h"
+#include "Platform/Bridge/MsgBoxInvoke.h"
 
 class NativeHttpWrap final : public WebRequest, public MsgBoxListern {
 public:

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Platform/MsgBoxInvoke.h"
+#include "Platform/Bridge/MsgBoxInvoke.h"
 
 namespace boxes {
 

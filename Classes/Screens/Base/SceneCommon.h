@@ -3,7 +3,7 @@
 
 #include "Library/GUI/Scene/CBaseScene.h"
 #include "Lobby/ISceneFlow.h"
-#include "Platform/MsgBoxInvoke.h"
+#include "Platform/Bridge/MsgBoxInvoke.h"
 #include "Screens/Base/SceneFactory.h"
 
 class SceneCommon : public CBaseScene, public MsgBoxListern {

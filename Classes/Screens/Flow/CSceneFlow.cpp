@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Engine/Scene/Director.h"
-#include "Platform/ITV.h"
+#include "Platform/Bridge/ITV.h"
 #include "Screens/Account/SceneLogining.h"
 #include "Screens/Account/SceneRegister.h"
 #include "Screens/Flow/SceneTemp.h"

@@ -2,11 +2,11 @@
 
 #include "Engine/System/Log.h"
 #include "Lobby/Web/HttpInvoke.h"
-#include "Platform/ITV.h"
+#include "Platform/Bridge/ITV.h"
+#include "Platform/Bridge/WebInvoke.h"
 #include "Platform/LobbyData.h"
 #include "Platform/ServiceSettings.h"
 #include "Platform/SysFunc.h"
-#include "Platform/WebInvoke.h"
 #include "Screens/Account/CurrentUser.h"
 #include "Screens/Base/Counters.h"
 #include "Screens/Base/Elapsed.h"

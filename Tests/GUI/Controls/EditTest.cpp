@@ -1,5 +1,5 @@
 #include "GUI/Controls/ControlStage.h"
-#include "Library/GUI/Text/CEditSprite.h"
+#include "Library/GUI/Text/Sprites/CEditSprite.h"
 #include "Library/GUI/Text/uiEditCtrl.h"
 
 namespace controls {

@@ -1,6 +1,6 @@
 #include "GUI/Controls/ControlStage.h"
-#include "Library/GUI/Text/CBMTextSprite.h"
-#include "Library/GUI/Text/CTextSprite.h"
+#include "Library/GUI/Text/Sprites/CBMTextSprite.h"
+#include "Library/GUI/Text/Sprites/CTextSprite.h"
 #include "Library/GUI/Text/Utf8Text.h"
 #include "Library/GUI/Text/uiBMText.h"
 #include "Library/GUI/Text/uiBorderFont.h"

@@ -4,8 +4,8 @@
 #include "Lobby/Web/HTTPTransfer.h"
 #include "Lobby/Web/HttpInvoke.h"
 #include "PeerTest.h"
+#include "Platform/Bridge/WebInvoke.h"
 #include "Platform/ServiceSettings.h"
-#include "Platform/WebInvoke.h"
 
 using namespace std::chrono_literals;
 

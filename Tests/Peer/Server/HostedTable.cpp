@@ -3,7 +3,7 @@
 #include <span>
 #include <utility>
 
-#include "Peer/Server/Link.h"
+#include "Peer/Server/Links/Link.h"
 
 namespace peer {
 namespace {

@@ -9,9 +9,9 @@
 #include <iostream>
 
 #include "Peer/Server/HostedTable.h"
-#include "Peer/Server/LobbyLink.h"
-#include "Peer/Server/RoomLink.h"
-#include "Peer/Server/WebConnection.h"
+#include "Peer/Server/Links/LobbyLink.h"
+#include "Peer/Server/Links/RoomLink.h"
+#include "Peer/Server/Web/WebConnection.h"
 
 namespace peer {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "CardRules/Data/CardDataEx.h"
 #include "Peer/Server/HostedTable.h"
-#include "Peer/Server/Link.h"
+#include "Peer/Server/Links/Link.h"
 #include "Peer/Server/Server.h"
 
 namespace peer {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Peer/Server/Crypto.h"
+#include "Peer/Server/Links/Crypto.h"
 
 namespace peer {
 

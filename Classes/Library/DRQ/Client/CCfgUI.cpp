@@ -88,7 +88,7 @@ BOOL CCfgUI::InitGameView(IGameView* view) {
 GUI* CCfgUI::GetCfgGui(const std::string& key) {
     if (!m_root) return nullptr;
     GUI* control = m_root->FindGuiFromRoot(key);
-    if (!control && !key.empty() && !m_onDemand.contains(key)) engine::Log("%s%s", kMissingControl.data(), key.c_str());
+    if (!control && !key.empty() && !m_onDemand.contains(key)) engine::Log("%s%s", kMissingControl, key.c_str());
     return control;
 }
 

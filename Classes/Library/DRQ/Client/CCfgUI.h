@@ -10,7 +10,7 @@
 class CCfgUI {
 public:
     // A host skips a control that its layout lacks, so the only trace is a debug line with these words and the key.
-    static constexpr std::string_view kMissingControl = "Missing control: ";
+    static constexpr const char* kMissingControl = "Missing control: ";
 
     static CCfgUI* CreateOneCfgUI();
     static void ReleaseOneCfgUI(CCfgUI* holder) { delete holder; }

@@ -13,6 +13,7 @@ namespace layout {
 
 // The value kinds. Each leaves `fallback` and answers FALSE for a null text or an unknown word.
 template <class T>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the fallback may be `out` itself
 BOOL ParseValue(const char* text, T& out, std::type_identity_t<T> fallback) {
     if constexpr (std::is_same_v<T, float>) {
         out = text ? ParseReal(text) : fallback;

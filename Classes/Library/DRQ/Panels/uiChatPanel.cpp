@@ -42,6 +42,7 @@ BOOL uiChatPanel::CreateChat() {
 // Every item moves up one place, and the oldest takes the last.
 void uiChatPanel::ReuseOldestLine() {
     std::vector<POINT> places;
+    places.reserve(m_buttons.size());
     for (const GUI* item : m_buttons) places.push_back(item ? item->GetStartPos() : POINT{});
     m_lines.resize(m_buttons.size());
     std::ranges::rotate(m_buttons, m_buttons.begin() + 1);

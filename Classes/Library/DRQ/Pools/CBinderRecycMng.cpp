@@ -64,7 +64,8 @@ int InitGuiBinder() {
 }
 
 int DoneGuiBinder() {
-    if (g_nBinderRecycCounter > 0 && --g_nBinderRecycCounter == 0) {
+    if (g_nBinderRecycCounter == 0) return 0;
+    if (--g_nBinderRecycCounter == 0) {
         CBinderRecycMng::ReleaseBinderRecycMng(std::exchange(g_BinderRecycMng, nullptr));
     }
     return g_nBinderRecycCounter;

@@ -59,7 +59,8 @@ int InitGuiCfg() {
 }
 
 int DoneGuiCfg() {
-    if (g_nCfgRecycCounter > 0 && --g_nCfgRecycCounter == 0) {
+    if (g_nCfgRecycCounter == 0) return 0;
+    if (--g_nCfgRecycCounter == 0) {
         CCfgRecycMng::ReleaseCfgRecycMng(std::exchange(g_CfgRecycMng, nullptr));
     }
     return g_nCfgRecycCounter;

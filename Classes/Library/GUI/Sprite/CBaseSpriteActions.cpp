@@ -28,7 +28,7 @@ UINT CBaseSprite::Start(engine::Action* change, UINT delay, std::function<void()
     const UINT id = m_nNextActionId++;
     engine::Action* end = actions::Call([this, id, finish = std::move(finish)] {
         const engine::Ref<CBaseSprite> self = this;
-        m_mapActions.erase(id);
+        m_mapActions.erase(id);  // NOLINT(clang-analyzer-core.CallAndMessage): a Ref may be null, but `this` is not
         finish();
     });
     m_mapActions[id] = {Run(actions::Sequence({actions::Delay(Seconds(delay)), change, end})), isMove};

@@ -1,6 +1,6 @@
 #include "Library/GUI/Text/uiBMText.h"
 
-#include "Library/GUI/Text/CBMTextSprite.h"
+#include "Library/GUI/Text/Sprites/CBMTextSprite.h"
 
 GUI_DEFINE_CLASS(uiBMText, GUI);
 

@@ -1,6 +1,6 @@
 #include "Library/GUI/Text/uiEditCtrl.h"
 
-#include "Library/GUI/Text/CEditSprite.h"
+#include "Library/GUI/Text/Sprites/CEditSprite.h"
 #include "Platform/Text.h"
 
 GUI_DEFINE_CLASS(uiEditCtrl, uiTextCtrl);

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "Engine/System/Log.h"
-#include "Library/GUI/Text/CTextSpriteBase.h"
+#include "Library/GUI/Text/Sprites/CTextSpriteBase.h"
 
 void uiTextBase::AbortWithoutTextSprite(std::source_location caller) {
     engine::LogError("%s:%u: %s: Assertion `GetTextSprite()' failed.", caller.file_name(), caller.line(),

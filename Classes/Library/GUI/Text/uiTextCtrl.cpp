@@ -1,6 +1,6 @@
 #include "Library/GUI/Text/uiTextCtrl.h"
 
-#include "Library/GUI/Text/CTextSprite.h"
+#include "Library/GUI/Text/Sprites/CTextSprite.h"
 
 GUI_DEFINE_CLASS(uiTextCtrl, GUI);
 

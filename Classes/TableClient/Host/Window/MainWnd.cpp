@@ -6,7 +6,7 @@
 #include "Library/GUI/Basics/TickCount.h"
 #include "Library/GUI/Basics/WriteLog.h"
 #include "Lobby/ISceneFlow.h"
-#include "Platform/MsgBoxInvoke.h"
+#include "Platform/Bridge/MsgBoxInvoke.h"
 
 namespace {
 

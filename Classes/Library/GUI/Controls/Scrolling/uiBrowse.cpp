@@ -210,7 +210,7 @@ void uiBrowse::PressItem() {
 
 bool uiBrowse::ClickPressedItem() {
     const auto hit = ItemUnderTouch();
-    if (!hit || hit->item != m_pressedItem) return false;
+    if (!hit || !hit->item || hit->item != m_pressedItem) return false;
     hit->item->OnMouseLButton(hit->point.x, hit->point.y, kMouseUp);
     ReleasePressedItem();
     // A derived panel hears of the tap before the owner does.

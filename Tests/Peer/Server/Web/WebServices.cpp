@@ -1,4 +1,4 @@
-#include "Peer/Server/WebServices.h"
+#include "Peer/Server/Web/WebServices.h"
 
 #include <json/json.h>
 
@@ -8,8 +8,8 @@
 #include <sstream>
 #include <utility>
 
-#include "Peer/Server/CoinPicture.h"
-#include "Peer/Server/Record.h"
+#include "Peer/Server/Links/Record.h"
+#include "Peer/Server/Web/CoinPicture.h"
 
 namespace peer {
 namespace {

@@ -1,8 +1,8 @@
-#include "Platform/WebInvoke.h"
+#include "Platform/Bridge/WebInvoke.h"
 
 #include "Engine/System/Files.h"
 #include "Engine/System/Log.h"
-#include "Platform/JavaMethods.h"
+#include "Platform/Bridge/JavaMethods.h"
 #include "Platform/Text.h"
 #include "Platform/UrlCoding.h"
 

@@ -1,4 +1,4 @@
-#include "Library/GUI/Text/CBMFontSprite.h"
+#include "Library/GUI/Text/Sprites/CBMFontSprite.h"
 
 void CBMFontSprite::initText() {
     m_endEllipsis = false;

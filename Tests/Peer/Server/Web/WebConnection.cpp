@@ -1,4 +1,4 @@
-#include "Peer/Server/WebConnection.h"
+#include "Peer/Server/Web/WebConnection.h"
 
 #include <fcntl.h>
 #include <openssl/ssl.h>
@@ -11,7 +11,7 @@
 #include <sstream>
 #include <utility>
 
-#include "Peer/Server/WebServices.h"
+#include "Peer/Server/Web/WebServices.h"
 
 namespace peer {
 namespace {

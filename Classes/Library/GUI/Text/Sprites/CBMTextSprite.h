@@ -1,8 +1,8 @@
 // Text laid out from a bitmap font by a child label, whose characters can be coloured and scaled one by one.
 #pragma once
 
-#include "Library/GUI/Text/CBMFontSprite.h"
-#include "Library/GUI/Text/CTextSpriteBase.h"
+#include "Library/GUI/Text/Sprites/CBMFontSprite.h"
+#include "Library/GUI/Text/Sprites/CTextSpriteBase.h"
 
 class CBMTextSprite : public CTextSpriteBase {
 public:

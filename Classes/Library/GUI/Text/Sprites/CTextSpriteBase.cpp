@@ -1,4 +1,4 @@
-#include "Library/GUI/Text/CTextSpriteBase.h"
+#include "Library/GUI/Text/Sprites/CTextSpriteBase.h"
 
 #include "Library/GUI/Text/Utf8Text.h"
 #include "Platform/Text.h"

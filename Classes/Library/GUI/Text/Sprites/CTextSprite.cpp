@@ -1,4 +1,4 @@
-#include "Library/GUI/Text/CTextSprite.h"
+#include "Library/GUI/Text/Sprites/CTextSprite.h"
 
 #include <utility>
 

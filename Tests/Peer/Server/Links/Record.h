@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "Peer/Server/Crypto.h"
+#include "Peer/Server/Links/Crypto.h"
 
 namespace peer {
 

@@ -1,4 +1,4 @@
-#include "Library/GUI/Text/CEditSprite.h"
+#include "Library/GUI/Text/Sprites/CEditSprite.h"
 
 #include <algorithm>
 #include <utility>
@@ -92,8 +92,8 @@ void CEditSprite::setFontSize(LONG size) {
 
 void CEditSprite::setDimensions(const SIZE& box) {
     CTextSprite::setDimensions(box);
-    if (box.cy >= getFontSize())
-        m_caret.position.y = static_cast<float>((box.cy - m_caret.length) / 2) - m_caret.offset.y;
+    const LONG margin = (box.cy - m_caret.length) / 2;
+    if (box.cy >= getFontSize()) m_caret.position.y = static_cast<float>(margin) - m_caret.offset.y;
 }
 
 void CEditSprite::insertText(const char* text, int length) {

@@ -1,4 +1,4 @@
-#include "Peer/Server/CoinPicture.h"
+#include "Peer/Server/Web/CoinPicture.h"
 
 #include <zlib.h>
 

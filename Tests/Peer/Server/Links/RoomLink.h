@@ -1,7 +1,7 @@
 // The room server's side of a connection and, once the player has a seat, the game server's.
 #pragma once
 
-#include "Peer/Server/Link.h"
+#include "Peer/Server/Links/Link.h"
 
 namespace peer {
 

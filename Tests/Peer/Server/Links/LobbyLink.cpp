@@ -1,4 +1,4 @@
-#include "Peer/Server/LobbyLink.h"
+#include "Peer/Server/Links/LobbyLink.h"
 
 #include <zlib.h>
 

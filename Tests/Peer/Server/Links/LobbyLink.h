@@ -1,7 +1,7 @@
 // The lobby server's side of a connection: the login, the room list, and the session for a payment.
 #pragma once
 
-#include "Peer/Server/Link.h"
+#include "Peer/Server/Links/Link.h"
 
 namespace peer {
 

@@ -1,11 +1,11 @@
-#include "Platform/MsgBoxInvoke.h"
+#include "Platform/Bridge/MsgBoxInvoke.h"
 
 #include <jni.h>
 
 #include <map>
 
 #include "Engine/System/Log.h"
-#include "Platform/JavaMethods.h"
+#include "Platform/Bridge/JavaMethods.h"
 #include "Platform/Text.h"
 
 namespace {

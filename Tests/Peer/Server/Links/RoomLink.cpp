@@ -1,4 +1,4 @@
-#include "Peer/Server/RoomLink.h"
+#include "Peer/Server/Links/RoomLink.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Engine/Input/TextInput.h"
-#include "Library/GUI/Text/CTextSprite.h"
+#include "Library/GUI/Text/Sprites/CTextSprite.h"
 
 class CEditSprite;
 

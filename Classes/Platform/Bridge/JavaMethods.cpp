@@ -1,9 +1,9 @@
-#include "Platform/JavaMethods.h"
+#include "Platform/Bridge/JavaMethods.h"
 
 #include <initializer_list>
 #include <vector>
 
-#include "Platform/JniBridge.h"
+#include "Platform/Bridge/JniBridge.h"
 #include "Platform/Text.h"
 
 using platform::JavaCall;

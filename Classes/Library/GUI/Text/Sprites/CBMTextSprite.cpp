@@ -1,4 +1,4 @@
-#include "Library/GUI/Text/CBMTextSprite.h"
+#include "Library/GUI/Text/Sprites/CBMTextSprite.h"
 
 #include <cmath>
 

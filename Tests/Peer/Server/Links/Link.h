@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Peer/Server/Connection.h"
-#include "Peer/Server/Record.h"
+#include "Peer/Server/Links/Record.h"
 #include "Peer/Server/World.h"
 
 namespace peer {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "Engine/Text/SystemText.h"
-#include "Library/GUI/Text/CTextSpriteBase.h"
+#include "Library/GUI/Text/Sprites/CTextSpriteBase.h"
 
 class CTextSprite : public CTextSpriteBase {
 public:

@@ -1,4 +1,4 @@
-#include "Peer/Server/Link.h"
+#include "Peer/Server/Links/Link.h"
 
 #include <random>
 

@@ -1,4 +1,4 @@
-#include "Platform/JniBridge.h"
+#include "Platform/Bridge/JniBridge.h"
 
 #include "Engine/System/JavaVm.h"
 #include "Engine/System/Log.h"

@@ -1,10 +1,10 @@
-#include "Platform/ITV.h"
+#include "Platform/Bridge/ITV.h"
 
 #include <array>
 
 #include "Engine/System/Log.h"
-#include "Platform/JavaMethods.h"
-#include "Platform/JniBridge.h"
+#include "Platform/Bridge/JavaMethods.h"
+#include "Platform/Bridge/JniBridge.h"
 
 namespace {
 

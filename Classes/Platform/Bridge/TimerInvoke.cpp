@@ -1,9 +1,9 @@
-#include "Platform/TimerInvoke.h"
+#include "Platform/Bridge/TimerInvoke.h"
 
 #include <jni.h>
 
 #include "Engine/System/Log.h"
-#include "Platform/JavaMethods.h"
+#include "Platform/Bridge/JavaMethods.h"
 
 namespace {
 

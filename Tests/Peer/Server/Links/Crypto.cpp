@@ -1,4 +1,4 @@
-#include "Peer/Server/Crypto.h"
+#include "Peer/Server/Links/Crypto.h"
 
 #include <iconv.h>
 #include <openssl/evp.h>
