@@ -1,7 +1,7 @@
 #include "Platform/UrlCoding.h"
 
-#include <cctype>
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 
