@@ -140,14 +140,14 @@ int CLobby::LeaveRoom() {
 }
 
 int CLobby::GetProductInfo(int index, ProductInfoX& product) {
-    product = GameDataCache::sharedCache()->getProduct(index);
+    product = DataCache().getProduct(index);
     engine::Log("Name: %s - Price: %s", product.name.c_str(), product.priceText.c_str());
     engine::Log("Product identifier: %s", product.productKey.c_str());
     return 1;
 }
 
 int CLobby::PayProduct(int index) {
-    const ProductInfoX product = GameDataCache::sharedCache()->getProduct(index);
+    const ProductInfoX product = DataCache().getProduct(index);
     engine::Log("PayProduct 1");
     IStoreInvoke::PayProduct(IStoreInvoke::kOpenOrder, product.productKey.c_str());
     onReqAppleTransaction(kPurchaseAsked);
@@ -203,10 +203,10 @@ int CLobby::ChangeSeat() {
 }
 
 bool CLobby::IsNeedSignCard(short index) {
-    GameDataCache* cache = GameDataCache::sharedCache();
-    const std::vector<std::string>& urls = cache->Rooms().signUpUrls;
+    GameDataCache& cache = DataCache();
+    const std::vector<std::string>& urls = cache.Rooms().signUpUrls;
     if (index < 0 || index >= std::ssize(urls)) return false;
-    cache->signUp().roomIndex = index;
+    cache.signUp().roomIndex = index;
     return !urls[index].empty();
 }
 
@@ -223,10 +223,10 @@ void CLobby::onReqServerTransaction(bool ok, int value, int kind) {
 }
 
 void CLobby::onLoginData(int brandId, const char* userId, unsigned char* session) {
-    GameDataCache* cache = GameDataCache::sharedCache();
-    cache->set_brandID(static_cast<DWORD>(brandId));
-    cache->setRoomSession(session, sizeof(GameDataCache::SessionId));
-    cache->set_userID(userId);
+    GameDataCache& cache = DataCache();
+    cache.set_brandID(static_cast<DWORD>(brandId));
+    cache.setRoomSession(session, sizeof(GameDataCache::SessionId));
+    cache.set_userID(userId);
 }
 
 void CLobby::onRoomData(const TVRoomData& room) {

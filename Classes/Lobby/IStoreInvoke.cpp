@@ -13,7 +13,7 @@ namespace {
 void StartPlatformPayment(const std::string& key) {
     const std::size_t dot = key.find('.');
     const int amount = dot == key.npos ? 0 : CBaseFunc::ston(key.substr(dot + 1));
-    android_PayProduct(key.substr(0, dot).c_str(), amount, 1, GameDataCache::sharedCache()->get_orderID());
+    android_PayProduct(key.substr(0, dot).c_str(), amount, 1, DataCache().get_orderID());
     if (_callStoreListern) _callStoreListern->onReqAppleTransaction(kPaymentStarted);
 }
 
@@ -28,7 +28,7 @@ void IStoreInvoke::AttachListener(IStoreListener* listener) {
 void IStoreInvoke::PayProduct(int step, const char* productKey) {
     if (step == kOpenOrder) {
         MutableHttpWrap::ObtainProductsLog(productKey, HTTP_PRODUCTSLOG);
-        GameDataCache::sharedCache()->set_productKey(productKey);
+        DataCache().set_productKey(productKey);
     } else if (step == kPay) {
         StartPlatformPayment(std::string(platform::TextOf(productKey)));
     }
@@ -40,12 +40,12 @@ void android_PayProduct(const char* name, int amount, int count, const char* ord
 
 void Java_com_qo_nepatest_SysFunc_onPayResult(JNIEnv*, jobject, jboolean ok) {
     if (!_callStoreListern) return;
-    GameDataCache* cache = GameDataCache::sharedCache();
+    GameDataCache& cache = DataCache();
     if (ok) {
         ILobby::CreateLobby()->SessionLogin();
-        cache->set_receipt("");
+        cache.set_receipt("");
     } else {
-        MutableHttpWrap::ObtainProductsLog(cache->get_productKey(), HTTP_PRODUCTSLOG_FAIL);
+        MutableHttpWrap::ObtainProductsLog(cache.get_productKey(), HTTP_PRODUCTSLOG_FAIL);
     }
     _callStoreListern->onReqAppleTransaction(ok ? kPaymentSucceeded : kPaymentFailed);
 }

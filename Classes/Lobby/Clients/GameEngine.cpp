@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CardRules/BaseFunc.h"
+#include "Lobby/Boxes.h"
 #include "Lobby/Data/GameDataCache.h"
 #include "Lobby/ISceneFlow.h"
 #include "Platform/LobbyData.h"
@@ -17,14 +18,9 @@ namespace {
 
 constexpr DWORD kRoomClientVersion = 20090420;
 constexpr DWORD kAnyRoom = 0;
-constexpr int kNetworkLossBox = 3;
-
-GameDataCache& Cache() {
-    return *GameDataCache::sharedCache();
-}
 
 int ListedRoomCount() {
-    const RoomList& rooms = Cache().Rooms();
+    const RoomList& rooms = DataCache().Rooms();
     return static_cast<int>(std::min(rooms.names.size(), rooms.attributes.size()));
 }
 
@@ -46,9 +42,9 @@ int GameEngine::GetRoomCount() {
 bool GameEngine::GetRoomInfo(int index, RoomInfoX& info) {
     if (!IsListed(index)) return false;
     std::vector<std::string> counts;
-    Cache().getRoomsNum(counts);
-    info.name = Cache().Rooms().names[index];
-    info.maxPlayers = CBaseFunc::ston(Cache().Rooms().maxPlayers[index]);
+    DataCache().getRoomsNum(counts);
+    info.name = DataCache().Rooms().names[index];
+    info.maxPlayers = CBaseFunc::ston(DataCache().Rooms().maxPlayers[index]);
     info.players = index < std::ssize(counts) ? CBaseFunc::ston(counts[index]) : -1;
     engine::Log("GetRoomInfo : %s  num: %d", info.name.c_str(), info.players);
     return true;
@@ -56,7 +52,7 @@ bool GameEngine::GetRoomInfo(int index, RoomInfoX& info) {
 
 bool GameEngine::EnterRoom(int index, std::string& id, std::string& address, std::string& port) {
     if (!IsListed(index)) return false;
-    const RoomList::Attributes& room = Cache().Rooms().attributes[index];
+    const RoomList::Attributes& room = DataCache().Rooms().attributes[index];
     const auto isUsable = [&room](const char* key) {
         const auto found = room.find(key);
         return found != room.end() && !found->second.empty() && found->second.size() <= kMaxAddressText;
@@ -69,25 +65,25 @@ bool GameEngine::EnterRoom(int index, std::string& id, std::string& address, std
 }
 
 int GameEngine::GetSeatCount() {
-    return Cache().GetFirtTableSeatCount();
+    return DataCache().GetFirtTableSeatCount();
 }
 
 int GameEngine::GetTableCount() {
-    return Cache().GetTableCount();
+    return DataCache().GetTableCount();
 }
 
 int GameEngine::GetTableInfo(int index, TableInfoX& info) {
-    info.state = Cache().tableInfoForIndex(index).state;
+    info.state = DataCache().tableInfoForIndex(index).state;
     return 1;
 }
 
 int GameEngine::GetPlayerInfo(int table, int seat, PlayerInfoX& info) {
-    const RoomClient::PlayerInfo player = Cache().playerInfoInTableSeat(table, seat);
+    const RoomClient::PlayerInfo player = DataCache().playerInfoInTableSeat(table, seat);
     info.name = platform::ToUtf8(player.nickname);
     info.state = player.state;
     info.face = static_cast<LONG>(player.face);
     info.sex = static_cast<char>(player.sex);
-    Cache().GetStake(player, info.score);
+    DataCache().GetStake(player, info.score);
     return 1;
 }
 
@@ -117,7 +113,7 @@ void GameEngine::start() {
     m_quickStart = false;
     m_inBatch = false;
     // Table records are never replaced, so those of an earlier visit would hide the ones about to come.
-    Cache().dumpTableAndPlayerInfo();
+    DataCache().dumpTableAndPlayerInfo();
     InitSocket();
     LinkSocket(static_cast<unsigned short>(CBaseFunc::ston(m_port)), m_address.c_str());
 }
@@ -166,7 +162,7 @@ void GameEngine::reqClientVer() {
 void GameEngine::reqPlayerData() {
     constexpr std::uint8_t kPhonePlatform = 2;
     engine::Log("[Room] << 用户数据");
-    const GameDataCache& cache = Cache();
+    const GameDataCache& cache = DataCache();
     RoomClient::PlayerConnect request;
     request.anonymous = cache.get_isAnony();
     request.player = cache.User();
@@ -244,9 +240,9 @@ void GameEngine::reqPlayerConnect() {
     engine::Log("[Game] << 认证GS");
     GameClient::PlayerConnect request;
     request.roomId = RoomId();
-    request.brandId = Cache().get_brandID();
-    request.numericId = Cache().get_numericID();
-    request.session = Cache().getGameSession();
+    request.brandId = DataCache().get_brandID();
+    request.numericId = DataCache().get_numericID();
+    request.session = DataCache().getGameSession();
     Send(request);
 }
 
@@ -263,14 +259,14 @@ void GameEngine::OnSocketClose(void* socket, int code) {
     SmartSocket::OnSocketClose(socket, code);
     StopHeartBeat();
     MsgBoxInvoke::SysMessageBox("网络异常", "与服务器的连接断开，请检查你的网络是否正常！", this, "重连|取消",
-                                kNetworkLossBox);
+                                boxes::kNetworkLoss);
 }
 
 void GameEngine::OnMessageBoxNotify(int box, int button) {
-    if (box != kNetworkLossBox) return;
-    if (button == 0) {
+    if (box != boxes::kNetworkLoss) return;
+    if (button == boxes::kFirstButton) {
         ISceneFlow::goScene(SCENE_RELINK, SCENE_SITE);
-    } else if (button == 1) {
+    } else if (button == boxes::kSecondButton) {
         ReportRoom(kRoomRelinkCancelled, "");
     }
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "CardRules/BaseFunc.h"
+#include "Lobby/Boxes.h"
 #include "Lobby/Clients/GameEngine.h"
 #include "Lobby/Data/GameDataCache.h"
 #include "Platform/SysFunc.h"
@@ -23,12 +24,8 @@ constexpr RefusalHint kRefusalHints[] = {
 };
 constexpr std::string_view kNoticeHints[] = {"HINT", "RESU", "PROG", "SUGG", "SYST", "FEXG", "ADVE"};
 
-GameDataCache& Cache() {
-    return *GameDataCache::sharedCache();
-}
-
 RoomClient::Place PlaceOf(RoomClient::PlayerId player) {
-    return Cache().playerInfoForBrand(player.brandId, player.numericId).place;
+    return DataCache().playerInfoForBrand(player.brandId, player.numericId).place;
 }
 
 }  // namespace
@@ -94,9 +91,9 @@ void GameEngine::OnPlayerData(const RoomClient::PlayerData& reply) {
     engine::Log("PlayerData.flag : %d", reply.result);
     if (reply.result != 0) return ReportRoom(kRoomFailed, ToUtf8(reply.box.text));
 
-    Cache().setGameSession(reply.gameSession.data(), reply.gameSession.size());
-    Cache().set_brandID(reply.player.brandId);
-    Cache().set_numericID(reply.player.numericId);
+    DataCache().setGameSession(reply.gameSession.data(), reply.gameSession.size());
+    DataCache().set_brandID(reply.player.brandId);
+    DataCache().set_numericID(reply.player.numericId);
     TimerInvoke::setListerner(this);
     TimerInvoke::startHeartBeat();
 
@@ -108,7 +105,7 @@ void GameEngine::OnRoomInfo(const RoomClient::RespRoomInfo& reply) {
     engine::Log("[Room] >> 房间信息");
     engine::Log("RespRoomInfo.flag : %d", reply.result);
     m_lastTrackedReply = RoomClient::CMDT_RESPROOMINFO;
-    if (reply.result == 0) Cache().set_gameID(std::to_string(reply.gameId).c_str());
+    if (reply.result == 0) DataCache().set_gameID(std::to_string(reply.gameId).c_str());
 }
 
 void GameEngine::OnJoinRoom(const RoomClient::RespJoinRoom& reply) {
@@ -134,7 +131,7 @@ void GameEngine::OnPlayerProps(const RoomClient::RespPlayerPropsData& reply) {
     engine::Log("[Room] << 用户属性");
     engine::Log("flag : %d", reply.result);
     if (reply.result != 0) return;
-    GameDataCache& cache = Cache();
+    GameDataCache& cache = DataCache();
     cache.set_money(reply.ingots);
     cache.set_charm(reply.charm);
     cache.set_contribution(reply.contribution);
@@ -179,7 +176,7 @@ bool GameEngine::ShowHints(const std::string& text) {
         if (refusal != std::end(kRefusalHints)) {
             ReportRoom(refusal->code, rest);
         } else if (std::ranges::count(kNoticeHints, head) > 0) {
-            MsgBoxInvoke::SysMessageBox("", rest.c_str(), nullptr, "", 0);
+            boxes::Tell("", rest);
         }
     }
     return true;
@@ -187,57 +184,57 @@ bool GameEngine::ShowHints(const std::string& text) {
 
 void GameEngine::OnRoomPlayerCount(const RoomClient::RoomPlayerCount& push) {
     engine::Log("[Room] >>> 房间玩家数");
-    Cache().updateRoomState(push);
-    if (ISite* site = Screen(&ILobby::GetSite)) site->OnRoomInfo(Cache().getRoomIndex4Id(push.roomId));
+    DataCache().updateRoomState(push);
+    if (ISite* site = Screen(&ILobby::GetSite)) site->OnRoomInfo(DataCache().getRoomIndex4Id(push.roomId));
 }
 
 void GameEngine::OnTableInfo(const RoomClient::TableInfo& push) {
     engine::Log("[Room] >>> 桌子信息");
     m_lastTrackedReply = RoomClient::CMDT_TABLEINFO;
-    Cache().cacheTableInfo(push);
+    DataCache().cacheTableInfo(push);
     ReportTable(push.tableId);
 }
 
 void GameEngine::OnTableState(const RoomClient::TableState& push) {
     engine::Log("[Room] >>> 桌子状态");
-    Cache().updateTableState(push);
+    DataCache().updateTableState(push);
     ReportTable(push.tableId);
 }
 
 void GameEngine::OnPlayerInfo(const RoomClient::PlayerInfo& push) {
     engine::Log("[Room] >>> 玩家信息");
     m_lastTrackedReply = RoomClient::CMDT_PLAYERINFO;
-    Cache().cachePlayer(push);
+    DataCache().cachePlayer(push);
     ReportPlace(push.place);
 
     ISite* site = Screen(&ILobby::GetSite);
-    if (!site || push.player != Cache().User()) return;
+    if (!site || push.player != DataCache().User()) return;
     site->OnUserInfo();
-    if (m_loadUserData && Cache().get_gameID() && Lobby()) Lobby()->CancelEnterRoom();
+    if (m_loadUserData && DataCache().get_gameID() && Lobby()) Lobby()->CancelEnterRoom();
 }
 
 void GameEngine::OnPlayerState(const RoomClient::PlayerStateInfo& push) {
     engine::Log("[Room] >>> 玩家状态");
-    Cache().updatePlayerState(push);
+    DataCache().updatePlayerState(push);
     ReportPlace(push.place);
 }
 
 void GameEngine::OnPlayerNumbers(const RoomClient::PlayerNumInfo& push) {
     engine::Log("[Room] >>> 玩家数字信息");
-    Cache().updatePlayerNumeric(push);
+    DataCache().updatePlayerNumeric(push);
     ReportPlace(PlaceOf(push.player));
 }
 
 void GameEngine::OnPlayerSpeed(const RoomClient::ReportSpeed& push) {
     engine::Log("[Room] >>> 速度报告");
-    Cache().updatePlayerSpeed(push);
+    DataCache().updatePlayerSpeed(push);
 }
 
 void GameEngine::OnPlayerLeftRoom(const RoomClient::UserLeaveRoom& push) {
     engine::Log("[Room] >>> 玩家离开");
     const Place vacated = PlaceOf(push.player);
-    Cache().dumpInfoForBrandID(push.player.brandId, push.player.numericId);
-    if (push.player == Cache().User()) ReportPlace(vacated);
+    DataCache().dumpInfoForBrandID(push.player.brandId, push.player.numericId);
+    if (push.player == DataCache().User()) ReportPlace(vacated);
 }
 
 void GameEngine::OnSeatChanged(const RoomClient::ChangeSeatInTable&) {
@@ -246,12 +243,12 @@ void GameEngine::OnSeatChanged(const RoomClient::ChangeSeatInTable&) {
 
 void GameEngine::OnAttributes(const RoomClient::RptAttUpdate& push) {
     engine::Log("[Room] <<< 属性更新");
-    Cache().cachePropsInfo(push);
+    DataCache().cachePropsInfo(push);
 }
 
 void GameEngine::OnTimedProps(const RoomClient::OtherTimeProps& push) {
     engine::Log("[Room] <<< 时效属性更新");
-    Cache().cacheTimePropsInfo(push);
+    DataCache().cacheTimePropsInfo(push);
 }
 
 void GameEngine::OnTableStarted() {
@@ -289,7 +286,7 @@ void GameEngine::ReportRoom(int code, const std::string& message) {
 }
 
 void GameEngine::ReportTable(std::uint16_t tableId) {
-    if (IRoom* room = Screen(&ILobby::GetRoom)) room->OnTableInfo(Cache().tableIndexForId(tableId));
+    if (IRoom* room = Screen(&ILobby::GetRoom)) room->OnTableInfo(DataCache().tableIndexForId(tableId));
 }
 
 void GameEngine::ReportPlace(Place place) {

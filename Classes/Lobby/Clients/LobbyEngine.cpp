@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Lobby/Boxes.h"
 #include "Lobby/Data/DefaultSetting.h"
 #include "Lobby/Data/GameDataCache.h"
 #include "Lobby/Text/CVerNumber.h"
@@ -19,10 +20,6 @@ namespace {
 constexpr const char* kClientVersion = "2.2011.12.09";
 constexpr std::uint8_t kPhoneClient = 2;
 
-GameDataCache& Cache() {
-    return *GameDataCache::sharedCache();
-}
-
 std::optional<DWORD> BrandOf(ILobby::USERTYPE type) {
     switch (type) {
         case ILobby::USERTYPE_KELP: return DefaultNumber(&LobbyData::GetDefAreaID);
@@ -38,22 +35,22 @@ std::optional<DWORD> BrandOf(ILobby::USERTYPE type) {
 
 // An anonymous player logs in under a brand of their own, but gets the version and the rooms of another.
 LONG ContentBrand() {
-    return Cache().get_isAnony() ? DefaultNumber(&LobbyData::GetCanAnonyLogin)
-                                 : static_cast<LONG>(Cache().get_brandID());
+    return DataCache().get_isAnony() ? DefaultNumber(&LobbyData::GetCanAnonyLogin)
+                                     : static_cast<LONG>(DataCache().get_brandID());
 }
 
 const char* DisplayName(ILobby::USERTYPE type) {
     switch (type) {
-        case ILobby::USERTYPE_KELP: return Cache().get_ptID();
+        case ILobby::USERTYPE_KELP: return DataCache().get_ptID();
         case ILobby::USERTYPE_MOSS:
-        case ILobby::USERTYPE_ANONYMOUS: return Cache().get_nickname();
-        default: return Cache().get_userID();
+        case ILobby::USERTYPE_ANONYMOUS: return DataCache().get_nickname();
+        default: return DataCache().get_userID();
     }
 }
 
 // What the fill-up request needs as well as a finished login.
 void CacheAccount(const PlayerData& reply) {
-    GameDataCache& cache = Cache();
+    GameDataCache& cache = DataCache();
     cache.set_areaTypeID(reply.areaTypeId);
     cache.set_numericID(reply.numericId);
     cache.set_ptID(reply.platformId.c_str());
@@ -62,7 +59,7 @@ void CacheAccount(const PlayerData& reply) {
 }
 
 void CacheProfile(const PlayerData& reply) {
-    GameDataCache& cache = Cache();
+    GameDataCache& cache = DataCache();
     cache.set_userID(reply.userId.c_str());
     cache.set_nickname(reply.nickname.c_str());
     cache.set_vipID(reply.vipId);
@@ -79,19 +76,19 @@ void CacheProfile(const PlayerData& reply) {
 }  // namespace
 
 int LobbyEngine::PreLogin(const std::string& address, const std::string& port) {
-    Cache().set_loginIP(address.c_str());
-    Cache().set_loginPort(port.c_str());
+    DataCache().set_loginIP(address.c_str());
+    DataCache().set_loginPort(port.c_str());
     return 1;
 }
 
 int LobbyEngine::GetUserID(LONG& brandId, LONG& numericId) {
-    brandId = static_cast<LONG>(Cache().get_brandID());
-    numericId = static_cast<LONG>(Cache().get_numericID());
+    brandId = static_cast<LONG>(DataCache().get_brandID());
+    numericId = static_cast<LONG>(DataCache().get_numericID());
     return 1;
 }
 
 int LobbyEngine::GetUserInfo(PlayerInfoX& info) {
-    const GameDataCache& cache = Cache();
+    const GameDataCache& cache = DataCache();
     const auto player = cache.GetPlayerForBrandId(cache.get_brandID(), cache.get_numericID());
     info.name = platform::ToUtf8(std::string(TextOf(DisplayName(_userType))));
     info.sex = static_cast<char>(cache.get_sex());
@@ -103,8 +100,8 @@ int LobbyEngine::GetUserInfo(PlayerInfoX& info) {
 LobbyEngine::LobbyEngine(const std::string& user, const std::string& password, ILobby::USERTYPE type) {
     setLoginInfo(user, password, type);
     if (const auto brand = BrandOf(type)) {
-        Cache().set_brandID(*brand);
-        Cache().set_isAnony(type == ILobby::USERTYPE_ANONYMOUS);
+        DataCache().set_brandID(*brand);
+        DataCache().set_isAnony(type == ILobby::USERTYPE_ANONYMOUS);
     }
 }
 
@@ -119,7 +116,7 @@ void LobbyEngine::start(bool sessionLogin) {
     InitSocket();
     m_sessionLogin = sessionLogin;
 
-    GameDataCache& cache = Cache();
+    GameDataCache& cache = DataCache();
     if (TextOf(cache.get_loginIP()).empty() || TextOf(cache.get_loginPort()).empty()) cache.readLastLoginData();
     const int port = CBaseFunc::ston(std::string(TextOf(cache.get_loginPort())));
     LinkSocket(static_cast<unsigned short>(port), cache.get_loginIP());
@@ -133,7 +130,7 @@ void LobbyEngine::end() {
 int LobbyEngine::Logout() {
     ReqLobbyPlayerLeave request;
     GetUserID(request.brandId, request.numericId);
-    request.roomSession = Cache().getRoomSession();
+    request.roomSession = DataCache().getRoomSession();
     return Send(request);
 }
 
@@ -162,14 +159,14 @@ void LobbyEngine::OnPacketRespKey(const char* body, int length) {
     if (m_sessionLogin) return RequestTempSession();
 
     ReqAutoUpdateList request;
-    request.brandId = static_cast<LONG>(Cache().get_brandID());
+    request.brandId = static_cast<LONG>(DataCache().get_brandID());
     Send(request);
 }
 
 void LobbyEngine::RequestVersionCheck() {
     ReqCheckVersion request;
     request.brandId = ContentBrand();
-    request.areaTypeId = Cache().get_areaTypeID();
+    request.areaTypeId = DataCache().get_areaTypeID();
     request.version = static_cast<DWORD>(long{CVerNumber(kClientVersion)});
     Send(request);
 }
@@ -187,7 +184,7 @@ void LobbyEngine::OnVersionChecked(const RespCheckVersion& reply) {
 void LobbyEngine::RequestPlayerConnect() {
     PlayerConnect request;
     request.clientKind = kPhoneClient;
-    request.brandId = Cache().get_brandID();
+    request.brandId = DataCache().get_brandID();
     engine::Log("the area id is %ld", long{request.brandId});
     if (_userType != ILobby::USERTYPE_ANONYMOUS) {
         request.loginKind =
@@ -201,10 +198,10 @@ void LobbyEngine::RequestPlayerConnect() {
         if (!request.userName.empty()) engine::Log("the guest name is %s", request.userName.c_str());
     }
     request.identity = DeviceIdentity();
-    Cache().set_identify(request.identity.c_str());
+    DataCache().set_identify(request.identity.c_str());
     request.systemVersion = GameDataCache::getOSVersion();
     engine::Log("the pc.osver is %d", request.systemVersion);
-    request.areaTypeId = Cache().get_areaTypeID();
+    request.areaTypeId = DataCache().get_areaTypeID();
     request.screenWidth = SysFunc::GetScreenWidth();
     request.screenHeight = SysFunc::GetScreenHeight();
     Send(request);
@@ -236,7 +233,7 @@ void LobbyEngine::OnPlayerData(const PlayerData& reply) {
 
     ReqFileVer request;
     request.brandId = ContentBrand();
-    request.areaTypeId = Cache().get_areaTypeID();
+    request.areaTypeId = DataCache().get_areaTypeID();
     Send(request);
 }
 
@@ -249,7 +246,7 @@ void LobbyEngine::RequestRoomList() {
     ReqFile request;
     request.listValue = m_download.ListValue();
     request.brandId = ContentBrand();
-    request.areaTypeId = Cache().get_areaTypeID();
+    request.areaTypeId = DataCache().get_areaTypeID();
     request.entryValue = m_download.EntryValue();
     Send(request);
 }
@@ -267,7 +264,7 @@ void LobbyEngine::OnFileChunk(const RespFile& chunk) {
 
 void LobbyEngine::FinishLogin() {
     const auto xml = RoomListDownload::Inflate(m_download.Bytes());
-    if (!xml || !Cache().setRoomList(xml->data(), xml->size(), "GBK")) return GiveUpRoomList();
+    if (!xml || !DataCache().setRoomList(xml->data(), xml->size(), "GBK")) return GiveUpRoomList();
     m_download = {};
     ReportLogin(LOGINRESP_OK, "");
 }
@@ -283,7 +280,7 @@ void LobbyEngine::ReportLogin(int code, const std::string& message) {
 }
 
 void LobbyEngine::RequestTempSession() {
-    const GameDataCache& cache = Cache();
+    const GameDataCache& cache = DataCache();
     ReqTempSessionID request;
     request.brandId = static_cast<LONG>(cache.get_brandID());
     request.roomSession = cache.getRoomSession();
@@ -298,20 +295,20 @@ void LobbyEngine::OnTempSession(const RespTempSessionID& reply) {
     m_sessionLogin = false;
     if (reply.result == 0) {
         engine::Log("onRespTempSessionID  session");
-        Cache().setTempSession(reply.session.data(), reply.session.size());
-        return MutableHttpWrap::ObtainPayProduct(Cache().get_productKey(), Cache().get_receipt());
+        DataCache().setTempSession(reply.session.data(), reply.session.size());
+        return MutableHttpWrap::ObtainPayProduct(DataCache().get_productKey(), DataCache().get_receipt());
     }
     engine::Log("onRespTempSessionID UNSUCCESS : %d", reply.result);
     if (IStore* store = Screen(&ILobby::GetStore)) {
         store->OnReqServerTransaction(false, 0, 0);
-        MsgBoxInvoke::SysMessageBox("充值失败", "获取SessionID错误,如果您已付款,请联系客服补发分值!", nullptr, "", 0);
+        boxes::Tell("充值失败", "获取SessionID错误,如果您已付款,请联系客服补发分值!");
     }
 }
 
 void LobbyEngine::OnSocketClose(void* socket, int code) {
     const auto keepAlive = weak_from_this().lock();
     SmartSocket::OnSocketClose(socket, code);
-    MsgBoxInvoke::SysMessageBox("网络异常", "无法连接网络，请检查你的网络是否正常！", nullptr, "", 0);
+    boxes::Tell("网络异常", "无法连接网络，请检查你的网络是否正常！");
     if (std::exchange(m_sessionLogin, false)) {
         if (IStore* store = Screen(&ILobby::GetStore)) store->OnReqServerTransaction(false, 0, 0);
     }

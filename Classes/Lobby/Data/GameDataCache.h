@@ -213,3 +213,7 @@ private:
     std::vector<std::string> m_productIDs;
     Text m_productKey, m_orderID, m_receipt;
 };
+
+inline GameDataCache& DataCache() {
+    return *GameDataCache::sharedCache();
+}

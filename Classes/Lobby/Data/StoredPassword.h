@@ -8,6 +8,10 @@
 
 namespace password {
 
+// Where a login or a registration leaves what was typed, until it is known to have succeeded.
+inline constexpr const char* kAttemptNameKey = "KW_DATA_TEMP_NAME";
+inline constexpr const char* kAttemptPasswordKey = "KW_DATA_TEMP_KEY";
+
 // Never an empty text, even for an empty password. Nothing when the key file cannot be made.
 std::optional<std::string> Protect(std::string_view plain);
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "Engine/System/Log.h"
+#include "Lobby/Boxes.h"
 #include "Lobby/Data/CZqSessionID.h"
 #include "Lobby/Data/DefaultSetting.h"
 #include "Lobby/Data/GameDataCache.h"
@@ -42,7 +43,7 @@ std::optional<int> GroupOf(int kind) {
 
 // The user as the store's signed texts spell them.
 struct Buyer {
-    const GameDataCache& cache = *GameDataCache::sharedCache();
+    const GameDataCache& cache = DataCache();
     long brandId = static_cast<LONG>(cache.get_brandID());
     long numericId = static_cast<LONG>(cache.get_numericID());
     const char* hasAccount = cache.get_isAnony() ? "0" : "1";
@@ -50,7 +51,7 @@ struct Buyer {
 };
 
 std::optional<ProductInfoX> FindProduct(const char* key) {
-    ProductInfoX product = GameDataCache::sharedCache()->getProductByID(TextOf(key));
+    ProductInfoX product = DataCache().getProductByID(TextOf(key));
     return product.productKey.empty() ? std::nullopt : std::optional(std::move(product));
 }
 
@@ -75,10 +76,6 @@ std::string RegisterUrl() {
     int mode = 0;
     LobbyData::sharedLobbyData()->GetRegisterURL(url, mode);
     return url;
-}
-
-void ShowNotice(const char* text) {
-    MsgBoxInvoke::SysMessageBox("", text, nullptr, "", 0);
 }
 
 }  // namespace
@@ -109,7 +106,7 @@ void MutableHttpWrap::Request(std::string url, std::string body) {
 
 void MutableHttpWrap::AbandonPurchase(const char* productKey, const char* text) {
     engine::Log("the price is nil, the product %s is error!!", productKey ? productKey : "");
-    MsgBoxInvoke::SysMessageBox("商城支付错误", text, nullptr, "", 0);
+    boxes::Tell("商城支付错误", text);
     if (m_listener) m_listener->onReqServerTransaction(false, 0, 0);
 }
 
@@ -173,7 +170,7 @@ void MutableHttpWrap::ObtainPayProduct(const char* productKey, const char* recei
 
 void MutableHttpWrap::ObtainRegisterCheck(const char* userName) {
     Json::Value data;
-    data["areaid"] = GameDataCache::sharedCache()->get_brandID();
+    data["areaid"] = DataCache().get_brandID();
     data["userid"] = std::string(TextOf(userName));
     const std::string body = SignedBody("register_info", data, Settings().registerCheckSigningText);
     instance(HTTP_REGISTERCHECK)->Request(RegisterUrl(), body + "&method=CheckUserid");
@@ -182,11 +179,11 @@ void MutableHttpWrap::ObtainRegisterCheck(const char* userName) {
 void MutableHttpWrap::ObtainRegisterData(const char* userName, const char* password, int sex) {
     const std::string url = RegisterUrl();
     if (url.empty()) return;
-    if (!userName || !password) return ShowNotice("游戏数据获取中，注册失败，请稍候再尝试");
+    if (!userName || !password) return boxes::Tell("", "游戏数据获取中，注册失败，请稍候再尝试");
 
     // The register screen logs in with these once the account exists.
-    SysFunc::SaveStringData("KW_DATA_TEMP_NAME", userName);
-    password::Save("KW_DATA_TEMP_KEY", password);
+    SysFunc::SaveStringData(password::kAttemptNameKey, userName);
+    password::Save(password::kAttemptPasswordKey, password);
 
     Json::Value data;
     data["areaid"] = static_cast<DWORD>(DefaultNumber(&LobbyData::GetDefAreaID));
@@ -200,9 +197,9 @@ void MutableHttpWrap::ObtainRegisterData(const char* userName, const char* passw
 void MutableHttpWrap::ObtainPresentRequest() {
     const std::string url = DefaultSetting(&LobbyData::GetDailyPresentURL);
     if (url.empty()) return;
-    const GameDataCache& cache = *GameDataCache::sharedCache();
-    if (!cache.get_gameID()) return ShowNotice("游戏正在连接中，获取开心豆失败，请稍候尝试");
-    if (!cache.get_userID()) return ShowNotice("账户异常，获取开心豆失败，请稍候尝试");
+    const GameDataCache& cache = DataCache();
+    if (!cache.get_gameID()) return boxes::Tell("", "游戏正在连接中，获取开心豆失败，请稍候尝试");
+    if (!cache.get_userID()) return boxes::Tell("", "账户异常，获取开心豆失败，请稍候尝试");
 
     Json::Value data;
     data["areaid"] = cache.get_brandID();

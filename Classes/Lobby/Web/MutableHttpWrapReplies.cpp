@@ -5,6 +5,7 @@
 
 #include "CardRules/BaseFunc.h"
 #include "Engine/System/Log.h"
+#include "Lobby/Boxes.h"
 #include "Lobby/Data/GameDataCache.h"
 #include "Lobby/ILobby.h"
 #include "Lobby/IStoreInvoke.h"
@@ -19,10 +20,6 @@ namespace {
 
 // Each product may cost a stored setting and a download, so a list without end would stall the game.
 constexpr Json::ArrayIndex kMaxProducts = 200;
-
-void ShowBox(const char* title, const std::string& text) {
-    MsgBoxInvoke::SysMessageBox(title, text.c_str(), nullptr, "", 0);
-}
 
 void FetchPictureIfNew(const std::string& productKey, const std::string& url) {
     engine::Log("%s", productKey.c_str());
@@ -51,10 +48,10 @@ void ReportOrderFailed() {
 
 void ReadOrder(int error, const Json::Value& reply) {
     if (error != 0) return ReportOrderFailed();
-    GameDataCache* cache = GameDataCache::sharedCache();
-    cache->set_orderID(json::Text(reply, "data").c_str());
+    GameDataCache& cache = DataCache();
+    cache.set_orderID(json::Text(reply, "data").c_str());
     engine::Log("PayProduct 2");
-    IStoreInvoke::PayProduct(IStoreInvoke::kPay, cache->get_productKey());
+    IStoreInvoke::PayProduct(IStoreInvoke::kPay, cache.get_productKey());
 }
 
 void ReadAccountReply(int kind, int code, const Json::Value& reply) {
@@ -96,32 +93,32 @@ void MutableHttpWrap::OnTransferFailed() {
 }
 
 void MutableHttpWrap::ReadProducts(int error, const Json::Value& reply) {
-    GameDataCache* cache = GameDataCache::sharedCache();
-    cache->clrProductIDs();
-    if (error != 0) return ShowBox("商城获取错误", json::Text(reply, "msg"));
+    GameDataCache& cache = DataCache();
+    cache.clrProductIDs();
+    if (error != 0) return boxes::Tell("商城获取错误", json::Text(reply, "msg"));
     const Json::Value& entries = json::Member(reply, "data");
     if (!entries.isArray() || entries.empty()) return;
 
-    cache->clrStoreList();
+    cache.clrStoreList();
     for (Json::ArrayIndex i = 0; i < std::min(entries.size(), kMaxProducts); ++i) {
         const ProductInfoX product = ReadProduct(entries[i]);
-        cache->addProductID(product.productKey);
+        cache.addProductID(product.productKey);
         FetchPictureIfNew(product.productKey, json::Text(entries[i], "pic"));
-        cache->addStoreList(product);
+        cache.addStoreList(product);
     }
-    if (m_listener) m_listener->onReqProducts(cache->getProductCount());
+    if (m_listener) m_listener->onReqProducts(cache.getProductCount());
 }
 
 void MutableHttpWrap::ReadVerdict(int error, const Json::Value& reply) {
     if (error != 0) {
         // The platform has taken the money even though the store credits nothing; its message says why.
         if (m_listener) m_listener->onReqServerTransaction(false, 0, 0);
-        return ShowBox("支付成功", json::Text(reply, "msg"));
+        return boxes::Tell("支付成功", json::Text(reply, "msg"));
     }
     const Json::Value& data = json::Member(reply, "data");
     const auto number = [&data](const char* key) {
         return data.size() > 1 ? CBaseFunc::ston(json::Text(data, key)) : 0;
     };
     if (m_listener) m_listener->onReqServerTransaction(true, number("depValue"), number("depDesType"));
-    ShowBox("购买成功", "请查看积分变化!");
+    boxes::Tell("购买成功", "请查看积分变化!");
 }

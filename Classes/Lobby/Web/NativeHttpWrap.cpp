@@ -5,6 +5,7 @@
 #include <map>
 
 #include "Engine/System/Log.h"
+#include "Lobby/Boxes.h"
 #include "Lobby/Data/CZqSessionID.h"
 #include "Lobby/Data/DataAcq.h"
 #include "Lobby/Data/DefaultSetting.h"
@@ -22,19 +23,13 @@ using platform::TextOf;
 
 namespace {
 
-constexpr int kUpdateBox = 1;
-
 std::map<int, std::unique_ptr<NativeHttpWrap>>& Instances() {
     static auto* const instances = new std::map<int, std::unique_ptr<NativeHttpWrap>>;
     return *instances;
 }
 
-GameDataCache& Cache() {
-    return *GameDataCache::sharedCache();
-}
-
 std::string NumericId() {
-    return std::to_string(static_cast<LONG>(Cache().get_numericID()));
+    return std::to_string(static_cast<LONG>(DataCache().get_numericID()));
 }
 
 // The services number the phone games from 1000.
@@ -68,16 +63,16 @@ std::string BehaviourData() {
 }
 
 void ShowUpdateBox() {
-    const std::string version(TextOf(Cache().get_version()));
-    const std::string content(TextOf(Cache().get_updateContent()));
+    const std::string version(TextOf(DataCache().get_version()));
+    const std::string content(TextOf(DataCache().get_updateContent()));
     const std::string text = platform::Format("v%s更新内容 %s", version.c_str(), content.c_str());
     MsgBoxInvoke::SysMessageBox("版本更新提醒", text.c_str(), NativeHttpWrap::instance(HTTP_GAMEINFO), "更新",
-                                kUpdateBox);
+                                boxes::kUpdate);
 }
 
 void OfferOptionalUpdateOnceADay() {
     constexpr const char* kLastOfferKey = "KW_DATA_UPDATE_TIME";
-    if (!_strcmpEx(TextOf(Cache().get_updatType()), "1")) return;
+    if (!_strcmpEx(TextOf(DataCache().get_updatType()), "1")) return;
 
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     SysFunc::GetCurCalendar(year, month, day, hour, minute, second);
@@ -90,12 +85,12 @@ void OfferOptionalUpdateOnceADay() {
 }
 
 void ReadGameInfo(const char* reply) {
-    Cache().cacheWebData(reply);
+    DataCache().cacheWebData(reply);
     if (!NativeHttpWrap::OfferRequiredUpdate()) OfferOptionalUpdateOnceADay();
 }
 
 void ReadRoomCounts(const char* reply) {
-    Cache().setRoomNum(reply);
+    DataCache().setRoomNum(reply);
     ILobby* lobby = ILobby::CreateLobby();
     const int rooms = lobby->GetRoomCount();
     for (int room = 0; room < rooms && lobby->GetSite(); ++room) lobby->GetSite()->OnRoomInfo(room);
@@ -114,9 +109,9 @@ void ReadFillUp(const char* reply) {
 void ReadAnnouncement(const char* reply) {
     IAnnounce* screen = ILobby::CreateLobby()->GetAnnounce();
     if (!screen) return;
-    const char* known = Cache().get_Anouncement();
+    const char* known = DataCache().get_Anouncement();
     const bool changed = !known || TextOf(known) != reply;
-    if (changed) Cache().set_Announcement(reply);
+    if (changed) DataCache().set_Announcement(reply);
     screen->OnRespAnnounce(changed, reply);
 }
 
@@ -126,8 +121,8 @@ void _parseSignCardData(const char* reply) {
     const auto value = [&fields](std::size_t position, std::string_view key) {
         return position < fields.size() && _strcmpEx(fields[position], key) ? fields[position].substr(key.size()) : "";
     };
-    Cache().signUp().popup = value(0, "isPopup=");
-    Cache().signUp().url = value(1, "URL=");
+    DataCache().signUp().popup = value(0, "isPopup=");
+    DataCache().signUp().url = value(1, "URL=");
 }
 
 void OpenSignUpPage(std::string url) {
@@ -138,15 +133,15 @@ void OpenSignUpPage(std::string url) {
     const std::size_t userName = url.size() - kUserNameFromEnd;
     if (url.compare(userName, kUserName.size(), kUserName) != 0) return;
 
-    url.replace(userName, kUserName.size(), EncodeURL(TextOf(Cache().get_userID())));
+    url.replace(userName, kUserName.size(), EncodeURL(TextOf(DataCache().get_userID())));
     if (url.ends_with(kNumberId)) url.replace(url.size() - kNumberId.size(), kNumberId.size(), NumericId());
-    MsgBoxInvoke::SysMessageBox("", "已切换至报名页面，报名成功后请重新进入房间。", nullptr, "", 0);
+    boxes::Tell("", "已切换至报名页面，报名成功后请重新进入房间。");
     WebInvoke::openURL(url.c_str());
 }
 
 void ReadSignCard(const char* reply) {
     _parseSignCardData(reply);
-    const GameDataCache::SignUp& signUp = Cache().signUp();
+    const GameDataCache::SignUp& signUp = DataCache().signUp();
     if (_strcmpEx(signUp.popup, "100")) {
         OpenSignUpPage(signUp.url);
     } else {
@@ -201,13 +196,13 @@ void NativeHttpWrap::ObtainGameInfo() {
 }
 
 void NativeHttpWrap::ObtainRoomInfo() {
-    const std::string tree = EscapeQueryValue(TextOf(Cache().get_treeID()));
-    const std::string node = EscapeQueryValue(TextOf(Cache().get_nodeID()));
+    const std::string tree = EscapeQueryValue(TextOf(DataCache().get_treeID()));
+    const std::string node = EscapeQueryValue(TextOf(DataCache().get_nodeID()));
     instance(HTTP_ROOMINFO)->Request(FillUrlTemplate(DefaultSetting(&LobbyData::GetRoomInfoURL), {tree, node}));
 }
 
 void NativeHttpWrap::ObtainFillUp(const char* userName, int sex) {
-    const GameDataCache& cache = Cache();
+    const GameDataCache& cache = DataCache();
     const std::string braced = CZqSessionID(cache.getRoomSession()).StrID();
     const std::string url =
         FillUrlTemplate(DefaultSetting(&LobbyData::GetFillUpURL),
@@ -224,14 +219,14 @@ void NativeHttpWrap::ObtainAnnouncement() {
 // The address is a server's, and may hold percent escapes of its own: only its last two characters are a placeholder.
 void NativeHttpWrap::ObtainSignCard(short roomIndex) {
     constexpr std::string_view kPlaceholder = "%s";
-    const std::vector<std::string>& urls = Cache().Rooms().signUpUrls;
+    const std::vector<std::string>& urls = DataCache().Rooms().signUpUrls;
     if (roomIndex < 0 || roomIndex >= std::ssize(urls) || !urls[roomIndex].ends_with(kPlaceholder)) return;
     const std::string& pattern = urls[roomIndex];
     instance(HTTP_SIGNCARD)->Request(pattern.substr(0, pattern.size() - kPlaceholder.size()) + NumericId());
 }
 
 bool NativeHttpWrap::OfferRequiredUpdate() {
-    const bool required = _strcmpEx(TextOf(Cache().get_updatType()), "2");
+    const bool required = _strcmpEx(TextOf(DataCache().get_updatType()), "2");
     if (required) ShowUpdateBox();
     return required;
 }
@@ -256,5 +251,6 @@ void NativeHttpWrap::parseReadyData() {
 }
 
 void NativeHttpWrap::OnMessageBoxNotify(int notifyId, int button) {
-    if (notifyId == kUpdateBox && button == 0 && Cache().get_downURL()) WebInvoke::openURL(Cache().get_downURL());
+    if (notifyId != boxes::kUpdate || button != boxes::kFirstButton) return;
+    if (DataCache().get_downURL()) WebInvoke::openURL(DataCache().get_downURL());
 }

@@ -1,8 +1,8 @@
 #include "Screens/Account/SceneLogining.h"
 
+#include "Lobby/Boxes.h"
 #include "Screens/Account/CurrentUser.h"
 #include "Screens/Account/StoredLogins.h"
-#include "Screens/Base/Boxes.h"
 #include "Screens/Base/Counters.h"
 
 namespace {

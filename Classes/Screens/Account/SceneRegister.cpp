@@ -4,13 +4,13 @@
 
 #include "Engine/Input/TextInput.h"
 #include "Library/GUI/Controls/Buttons/uiPushButton.h"
+#include "Lobby/Boxes.h"
 #include "Lobby/Web/HttpInvoke.h"
 #include "Platform/Bridge/WebInvoke.h"
 #include "Platform/LobbyData.h"
 #include "Platform/SysFunc.h"
 #include "Screens/Account/AccountRules.h"
 #include "Screens/Account/StoredLogins.h"
-#include "Screens/Base/Boxes.h"
 
 namespace {
 

@@ -9,9 +9,6 @@
 namespace logins {
 namespace {
 
-constexpr const char* kAttemptName = "KW_DATA_TEMP_NAME";
-constexpr const char* kAttemptPassword = "KW_DATA_TEMP_KEY";
-
 std::string NextSlotKey(int type) {
     return platform::Format("KW_DATA_LIST_INDEX_%d", type);
 }
@@ -39,18 +36,18 @@ int StoredCount(const std::string& key) {
 }  // namespace
 
 void SaveAttempt(const Login& login) {
-    stored::Save(kAttemptName, login.name);
-    password::Save(kAttemptPassword, login.password);
+    stored::Save(password::kAttemptNameKey, login.name);
+    password::Save(password::kAttemptPasswordKey, login.password);
 }
 
 std::optional<std::string> AttemptedName() {
-    return stored::Text(kAttemptName);
+    return stored::Text(password::kAttemptNameKey);
 }
 
 std::optional<Login> Attempt() {
     const auto name = AttemptedName();
     std::string secret;
-    if (!name || !password::Load(kAttemptPassword, secret)) return std::nullopt;
+    if (!name || !password::Load(password::kAttemptPasswordKey, secret)) return std::nullopt;
     return Login{*name, secret};
 }
 

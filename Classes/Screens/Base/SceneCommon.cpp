@@ -1,7 +1,7 @@
 #include "Screens/Base/SceneCommon.h"
 
 #include "Engine/System/Log.h"
-#include "Screens/Base/Boxes.h"
+#include "Lobby/Boxes.h"
 
 void LoadSceneResources(int sceneId) {
     std::string first, second;

@@ -1,6 +1,7 @@
 #include "Screens/Base/uiRoot.h"
 
 #include "Library/GUI/Text/uiTextBase.h"
+#include "Lobby/ILobby.h"
 #include "Screens/Account/CurrentUser.h"
 
 namespace {
@@ -8,6 +9,10 @@ namespace {
 constexpr const char* kScoreText = "KW_TEXT_SCORE";
 
 }  // namespace
+
+void uiRoot::CreateLobby() {
+    if (!g_lpLobby) g_lpLobby = ILobby::CreateLobby();
+}
 
 BOOL uiRoot::OnCreate(LONG, LONG) {
     m_view = layout::CreateView();

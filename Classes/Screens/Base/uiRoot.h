@@ -21,6 +21,9 @@ struct ControlCommand {
 
 class uiRoot : public GUI, public LayoutHost {
 public:
+    // Sets g_lpLobby. Whichever screen comes first does it: the main menu, or on a TV the site screen.
+    static void CreateLobby();
+
     // A layout that cannot be built ends the app.
     BOOL OnCreate(LONG, LONG) override;
     void OnSize(LONG, LONG) override;

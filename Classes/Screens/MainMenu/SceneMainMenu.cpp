@@ -15,10 +15,6 @@ constexpr int kDefaultMusicPercent = 33;
 
 }  // namespace
 
-void uiMainMenu::CreateLobby() {
-    if (!g_lpLobby) g_lpLobby = ILobby::CreateLobby();
-}
-
 BOOL uiMainMenu::OnCreate(LONG w, LONG h) {
     if (!uiRoot::OnCreate(w, h)) return FALSE;
     HttpInvoke::ObtainGameInfo();

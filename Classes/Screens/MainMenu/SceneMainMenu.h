@@ -19,8 +19,6 @@ class uiMainMenu : public ScreenRoot<SCENE_MAINMENU>, public IAnnounce {
 public:
     using LocalUserInfo = logins::Login;
 
-    static void CreateLobby();
-
     BOOL OnCreate(LONG w, LONG h) override;
     BOOL OnUpdate(float dt) override;
     int OnRespAnnounce(bool changed, const std::string& text) override;

@@ -3,12 +3,12 @@
 
 #include "Library/GUI/Controls/Buttons/uiPushButton.h"
 #include "Library/GUI/Controls/Lists/uiListBox.h"
+#include "Lobby/Boxes.h"
 #include "Platform/Bridge/WebInvoke.h"
 #include "Platform/LobbyData.h"
 #include "Platform/ServiceSettings.h"
 #include "Platform/SysFunc.h"
 #include "Screens/Account/CurrentUser.h"
-#include "Screens/Base/Boxes.h"
 #include "Screens/Base/Counters.h"
 #include "Screens/MainMenu/SceneMainMenu.h"
 

@@ -58,10 +58,6 @@ void SceneSite::OnTransitionFinished() {
     if (uiSite::ms_nFromScene == SCENE_LOGINING) uiSite::ms_nLoadUser = GetTickCount();
 }
 
-void uiSite::CreateLobby() {
-    if (!g_lpLobby) g_lpLobby = ILobby::CreateLobby();
-}
-
 uiSite::~uiSite() {
     MsgBoxInvoke::ReleaseListener(this);
 }

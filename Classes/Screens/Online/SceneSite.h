@@ -18,8 +18,6 @@ public:
     static inline DWORD ms_nLoadUser = 0;
     static inline DWORD ms_nRelinkRoom = 0;
 
-    static void CreateLobby();
-
     ~uiSite() override;
 
     BOOL OnCreate(LONG w, LONG h) override;

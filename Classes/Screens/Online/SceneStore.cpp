@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "Engine/System/Files.h"
+#include "Lobby/Boxes.h"
 #include "Lobby/Data/GameDataCache.h"
 #include "Lobby/Web/HttpInvoke.h"
 #include "Screens/Account/CurrentUser.h"
-#include "Screens/Base/Boxes.h"
 #include "Screens/Base/Counters.h"
 #include "Screens/Base/Elapsed.h"
 

@@ -1,8 +1,8 @@
 // What the site screen and the room screen tell a user who gets no seat.
 #pragma once
 
+#include "Lobby/Boxes.h"
 #include "Lobby/ScreenCallbacks.h"
-#include "Screens/Base/Boxes.h"
 
 // False, showing nothing, for a code of IRoom::OnRespSitDown that is no refusal.
 inline bool TellSeatRefusal(int code, const std::string& message) {

@@ -1,4 +1,4 @@
-// The system message boxes that the screens open. Ids 1 and 3 belong to the online services.
+// The system message boxes of the online services and the screens. An answer finds its listener by the box's id.
 #pragma once
 
 #include <string>
@@ -8,7 +8,9 @@
 namespace boxes {
 
 inline constexpr int kPlain = 0;
+inline constexpr int kUpdate = 1;
 inline constexpr int kQuit = 2;
+inline constexpr int kNetworkLoss = 3;
 inline constexpr int kRegistered = 4;
 inline constexpr int kOfferQuickStart = 5;
 
