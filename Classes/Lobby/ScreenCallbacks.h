@@ -23,6 +23,7 @@ enum RoomResponse {
     kRoomHintBycd = 5,
     kRoomHintTpup = 6,
     kRoomHintFcgr = 7,
+    // Also ends the wait for a reconnection that only fetched the score.
     kRoomRelinkCancelled = 8,
 };
 

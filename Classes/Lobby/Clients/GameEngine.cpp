@@ -105,12 +105,16 @@ void GameEngine::start(const char* address, const char* port, bool quickStart) {
     if (!address || !port) return;
     m_address = KeptText(address);
     m_port = KeptText(port);
-    start();
-    m_quickStart = quickStart;
+    Connect(quickStart);
 }
 
 void GameEngine::start() {
-    m_quickStart = false;
+    m_relinked = true;
+    Connect(false);
+}
+
+void GameEngine::Connect(bool quickStart) {
+    m_quickStart = quickStart;
     m_inBatch = false;
     // Table records are never replaced, so those of an earlier visit would hide the ones about to come.
     DataCache().dumpTableAndPlayerInfo();

@@ -62,6 +62,9 @@ private:
 
     // Whether the user did not pick this room.
     bool IsAutomaticVisit() const { return m_loadUserData || m_quickStart; }
+    // Nobody waits for the visit that only fetches the score, unless they asked to reconnect it.
+    bool IsAwaited() const { return !m_loadUserData || m_relinked; }
+    void Connect(bool quickStart);
     DWORD RoomId() const;
     void JoinQueue(DWORD roomId);
     void StopHeartBeat();
@@ -114,6 +117,7 @@ private:
     std::string m_address;
     bool m_loadUserData;
     bool m_quickStart = false;
+    bool m_relinked = false;
     // A queue request has been sent, and the pop-up that may refuse it has not come.
     bool m_hintPending = false;
     bool m_retired = false;

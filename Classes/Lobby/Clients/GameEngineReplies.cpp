@@ -113,8 +113,7 @@ void GameEngine::OnJoinRoom(const RoomClient::RespJoinRoom& reply) {
     engine::Log("RespJoinRoom.flag : %d", reply.result);
     if (reply.result == 0) return;
     if (IsAutomaticVisit() && changeRoom()) return;
-    // Nobody waits for the visit that only fetches the score.
-    if (!m_loadUserData) ReportRoom(kRoomFailed, ToUtf8(reply.box.text));
+    if (IsAwaited()) ReportRoom(kRoomFailed, ToUtf8(reply.box.text));
 }
 
 void GameEngine::OnJoinQueue(const RoomClient::RespUserJoinQueue&) {
@@ -210,7 +209,10 @@ void GameEngine::OnPlayerInfo(const RoomClient::PlayerInfo& push) {
     ISite* site = Screen(&ILobby::GetSite);
     if (!site || push.player != DataCache().User()) return;
     site->OnUserInfo();
-    if (m_loadUserData && DataCache().get_gameID() && Lobby()) Lobby()->CancelEnterRoom();
+    if (!m_loadUserData || !DataCache().get_gameID() || !Lobby()) return;
+    Lobby()->CancelEnterRoom();
+    // No seat will follow to end the wait.
+    if (IsAwaited()) ReportRoom(kRoomRelinkCancelled, "");
 }
 
 void GameEngine::OnPlayerState(const RoomClient::PlayerStateInfo& push) {

@@ -103,6 +103,17 @@ TEST_F(Site, EveryRefusedSeatIsExplainedAndEndsTheWait) {
     ExpectMenuOrSiteTakesTouches();
 }
 
+TEST_F(Site, ReconnectingForTheScoreAloneLeavesNoWaitBox) {
+    Start();
+    peer.Tell("on 11003 drop");
+    player->Tap("KW_BTN_ONLINE");
+    WaitForRequest("11003");
+    peer.Tell("on 11003 serve");
+    AnswerBox("与服务器的连接断开");
+    ArriveAtSite();
+    ExpectMenuOrSiteTakesTouches();
+}
+
 TEST_F(Site, ARoomBeyondTheScoreOffersAQuickStart) {
     Start();
     LogInAsGuest();
