@@ -200,7 +200,11 @@ void uiRegister::Register() {
     if (!m_name || !m_password || !m_repeatedPassword || !sex || !AcceptName()) return;
 
     const char* fault = account::PasswordFault(m_password->GetText(), m_repeatedPassword->GetText());
-    if (!fault) return HttpInvoke::ObtainRegisterData(m_name->GetText(), m_password->GetText(), *sex);
+    if (!fault) {
+        // This request replaces a name check that is under way, whose answer would have taken the indicator down.
+        SysFunc::RemoveLoadingView();
+        return HttpInvoke::ObtainRegisterData(m_name->GetText(), m_password->GetText(), *sex);
+    }
     boxes::Tell("", fault);
     if (std::string_view(fault) == account::kPasswordsDiffer) {
         m_password->ClearText();

@@ -164,6 +164,20 @@ TEST_F(Account, ANewAccountIsRegisteredAndLoggedIn) {
     AnswerBox("领取成功");
 }
 
+TEST_F(Account, AnUnansweredNameCheckLeavesNoIndicatorOverLaterScreens) {
+    Start();
+    OpenRegisterForm();
+    peer.Tell("on checkname drop");
+    FillForm("KW_EDIT_REGISTER_NAME", "ann");
+    FillForm("KW_EDIT_REGISTER_PASSWORD", "secret");
+    FillForm("KW_EDIT_REGISTER_REPASSWORD", "secret");
+    ASSERT_TRUE(player->IsLoadingShown());
+    player->Tap("KW_BTN_REGISTER_OK");
+    AnswerBox("注册成功", 1);
+    player->WaitForScene(SCENE_MAINMENU);
+    ExpectMenuOrSiteTakesTouches();
+}
+
 TEST_F(Account, AnIncompleteAccountIsFilledUpAndThenLoggedIn) {
     Start();
     OpenLoginPanel();
