@@ -91,6 +91,13 @@ TEST_F(Account, RememberingOffWipesEveryCopyThatAnEarlierInstallationSaved) {
     EXPECT_EQ(logins::SavedLogins(kType), (Logins{{"ann", ""}, {"ann", ""}}));
 }
 
+TEST_F(Account, ADamagedCountOfLoginsLosesNone) {
+    Save({"ann", "anns-secret"});
+    stored::Save("KW_DATA_SAVE_COUNT_1", "2147483647");
+    Save({"bob", "bobs-secret"});
+    EXPECT_EQ(logins::SavedLogins(kType), (Logins{{"ann", "anns-secret"}, {"bob", "bobs-secret"}}));
+}
+
 TEST_F(Account, TheScoreStaysWithItsUser) {
     const PlayerInfoX player{.name = "guest7"};
     logins::SaveAttempt({"ann", ""});

@@ -33,6 +33,14 @@ int StoredCount(const std::string& key) {
     return std::max(stored::Number(key).value_or(0), 0);
 }
 
+// A damaged count may be enormous, so it is believed only as far as the names go.
+int SavedCount(int type) {
+    const int claimed = StoredCount(SavedCountKey(type));
+    int count = 0;
+    while (count < claimed && stored::Text(SavedNameKey(type, count))) ++count;
+    return count;
+}
+
 }  // namespace
 
 void SaveAttempt(const Login& login) {
@@ -98,7 +106,7 @@ void ForgetListName(int type, int slot) {
 
 std::vector<Login> SavedLogins(int type) {
     std::vector<Login> saved;
-    for (int index = 0, count = StoredCount(SavedCountKey(type)); index < count; ++index) {
+    for (int index = 0, count = SavedCount(type); index < count; ++index) {
         Login& login = saved.emplace_back();
         login.name = stored::Text(SavedNameKey(type, index)).value_or("");
         password::Load(SavedPasswordKey(type, index).c_str(), login.password);
@@ -109,7 +117,7 @@ std::vector<Login> SavedLogins(int type) {
 void SaveDataUser(int type) {
     const auto attempt = Attempt();
     if (!attempt) return;
-    const int count = StoredCount(SavedCountKey(type));
+    const int count = SavedCount(type);
     bool known = false;
     // Earlier installations may have saved a name several times, and no copy may keep an old password.
     for (int index = 0; index < count; ++index) {
