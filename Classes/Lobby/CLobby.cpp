@@ -149,8 +149,9 @@ int CLobby::GetProductInfo(int index, ProductInfoX& product) {
 int CLobby::PayProduct(int index) {
     const ProductInfoX product = DataCache().getProduct(index);
     engine::Log("PayProduct 1");
-    IStoreInvoke::PayProduct(IStoreInvoke::kOpenOrder, product.productKey.c_str());
+    // This comes first: an order may fail at once, and the store would then begin to wait after the end.
     onReqAppleTransaction(kPurchaseAsked);
+    IStoreInvoke::PayProduct(IStoreInvoke::kOpenOrder, product.productKey.c_str());
     return 1;
 }
 

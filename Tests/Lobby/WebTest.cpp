@@ -106,6 +106,11 @@ TEST_F(Web, ASignCardOpensTheSignUpPageOrEntersTheRoom) {
     EXPECT_THAT(server.connects, IsEmpty());
     Reply(HTTP_SIGNCARD, "isPopup=0");
     EXPECT_THAT(server.connects, ElementsAre("10.0.0.2:5002"));
+    EXPECT_THAT(screens.Take(), IsEmpty());
+
+    lobby.IsNeedSignCard(2);
+    Reply(HTTP_SIGNCARD, "isPopup=0");
+    EXPECT_THAT(screens.Take(), ElementsAre("room:1:")) << "it has no address";
 }
 
 TEST_F(Web, AccountRequestsAreSignedOverTheirCompactJson) {
@@ -206,6 +211,14 @@ TEST_F(Store, NoBreakInThePurchaseLeavesTheScreenWaiting) {
     server.ShakeHands();
     server.Push(10112, Body().U8(1).Zeros(20));
     EXPECT_THAT(screens.Take(), ElementsAre("verdict:0:0:0"));
+    Buy(true);
+    server.ShakeHands();
+    server.Push(10112, Body().U8(0));
+    EXPECT_THAT(screens.Take(), ElementsAre("verdict:0:0:0")) << "the session is cut short";
+
+    Reply(HTTP_PRODUCTSLIST, R"({"error":0,"data":[{"name":"without an id"}]})");
+    lobby.PayProduct(0);
+    EXPECT_THAT(screens.Take(), ElementsAre("products:1", "purchase:4", "verdict:0:0:0"));
 }
 
 TEST_F(Store, AServersProductIdCannotReachOurSettingsOrLeaveTheFolder) {

@@ -290,15 +290,17 @@ void LobbyEngine::RequestTempSession() {
     Send(request);
 }
 
-void LobbyEngine::OnTempSession(const RespTempSessionID& reply) {
+// The player has paid and waits, so a reply that cannot be read is not dropped: it counts as a refusal.
+void LobbyEngine::OnTempSession(const char* body, int length) {
+    const auto reply = ZQProtocol::Decode<RespTempSessionID>(body, length);
     GotoLinkStep(LINK_STEP_CLOSED);
     m_sessionLogin = false;
-    if (reply.result == 0) {
+    if (reply && reply->result == 0) {
         engine::Log("onRespTempSessionID  session");
-        DataCache().setTempSession(reply.session.data(), reply.session.size());
+        DataCache().setTempSession(reply->session.data(), reply->session.size());
         return MutableHttpWrap::ObtainPayProduct(DataCache().get_productKey(), DataCache().get_receipt());
     }
-    engine::Log("onRespTempSessionID UNSUCCESS : %d", reply.result);
+    if (reply) engine::Log("onRespTempSessionID UNSUCCESS : %d", reply->result);
     if (IStore* store = Screen(&ILobby::GetStore)) {
         store->OnReqServerTransaction(false, 0, 0);
         boxes::Tell("充值失败", "获取SessionID错误,如果您已付款,请联系客服补发分值!");

@@ -49,7 +49,7 @@ private:
     void OnPlayerLeft() {}
 
     void RequestTempSession();
-    void OnTempSession(const ZQProtocol::V10::LobbyVN::RespTempSessionID& reply);
+    void OnTempSession(const char* body, int length);
 
     static inline ILobby::USERTYPE _userType = ILobby::USERTYPE_KELP;
 

@@ -142,11 +142,11 @@ void OpenSignUpPage(std::string url) {
 void ReadSignCard(const char* reply) {
     _parseSignCardData(reply);
     const GameDataCache::SignUp& signUp = DataCache().signUp();
-    if (_strcmpEx(signUp.popup, "100")) {
-        OpenSignUpPage(signUp.url);
-    } else {
-        ILobby::CreateLobby()->EnterRoom(signUp.roomIndex);
-    }
+    if (_strcmpEx(signUp.popup, "100")) return OpenSignUpPage(signUp.url);
+
+    // The site screen is already waiting for the seat.
+    ILobby* lobby = ILobby::CreateLobby();
+    if (!lobby->EnterRoom(signUp.roomIndex) && lobby->GetSite()) lobby->GetSite()->OnRespRoom(kRoomFailed, "");
 }
 
 struct Service {
