@@ -1,4 +1,9 @@
+#include "Library/GUI/Controls/Lists/uiListBox.h"
+#include "Library/GUI/Controls/Scrolling/uiScrollBar.h"
 #include "Lobby/Data/DataAcq.h"
+#include "Platform/ServiceSettings.h"
+#include "Screens/Account/StoredLogins.h"
+#include "Screens/Account/StoredValues.h"
 #include "Screens/MainMenu/Announcement.h"
 #include "Screens/ScreenStage.h"
 
@@ -68,6 +73,62 @@ TEST_F(MainMenu, TheOnlineButtonRepeatsTheLoginAsItWasTyped) {
     Tap("KW_BTN_BACK");
     Tap("KW_BTN_ONLINE");
     EXPECT_EQ(lobby->requests, std::vector<std::string>(2, "login ann:secret"));
+}
+
+TEST_F(MainMenu, EachPlatformListsItsOwnNamesToChooseOrForget) {
+    for (const std::string name : {"ann", "bob"}) {
+        logins::SaveAttempt({name, name + "'s secret"});
+        logins::SaveListName(ILobby::USERTYPE_RUSK);
+        logins::SaveDataUser(ILobby::USERTYPE_RUSK);
+    }
+    Walk({SCENE_MAINMENU, SCENE_REGISTER, SCENE_MAINMENU});
+    const auto& list = Get<uiListBox>("KW_LIST_BOX_USER");
+    Tap("KW_BTN_CHANGE_USER");
+    Tap("KW_BTN_USER_LIST");
+    EXPECT_EQ(list.GetItem(0), nullptr);
+
+    Tap("KW_BTN_RUSK");
+    EXPECT_TRUE(Get("KW_GUI_RUSK_LOGO").IsRender());
+    EXPECT_FALSE(Get("KW_GUI_TARLO_LOGO").IsRender());
+    ASSERT_NE(list.GetItem(1), nullptr);
+    Tap(*list.GetItem(0)->GetOpenButton());
+    Tap(*list.GetItem(0)->GetDeleteButton());
+    EXPECT_EQ(logins::ListName(ILobby::USERTYPE_RUSK, 1), std::nullopt);
+
+    Tap(*list.GetItem(0));
+    EXPECT_FALSE(list.IsRender());
+    Tap("KW_BTN_LOGIN_TARLO");
+    EXPECT_EQ(lobby->requests, std::vector<std::string>{"login bob:bob's secret"});
+    EXPECT_EQ(lobby->userType, ILobby::USERTYPE_RUSK);
+}
+
+TEST_F(MainMenu, RegistrationCanBeAWebPageInsideOrOutsideTheGame) {
+    const std::string url = "http://127.0.0.1/join";
+    platform::Settings().registerUrl = url;
+    platform::Settings().registerMode = 2;
+    Tap("KW_BTN_CHANGE_USER");
+    Tap("KW_BTN_REGISTER");
+    EXPECT_EQ(Screen().GetSceneID(), SCENE_MAINMENU);
+
+    platform::Settings().registerMode = 1;
+    Tap("KW_BTN_REGISTER");
+    EXPECT_FALSE(Get("KW_GUI_REGISTER_BACK").IsRender());
+    Tap("KW_BTN_REFRESH");
+    EXPECT_EQ(app->pages, std::vector(3, url));
+    Tap("KW_BTN_BACK");
+    EXPECT_EQ(Screen().GetSceneID(), SCENE_MAINMENU);
+}
+
+TEST_F(MainMenu, SavingPowerKeepsTheVolumesUntilABarIsMoved) {
+    Tap("KW_BTN_SET");
+    const auto& music = Get<uiScrollBar>("KW_SCROLLBAR_MUSIC");
+    for (const LONG position : {0, 33, 0}) {
+        Tap("KW_BTN_LESS_ELEC");
+        EXPECT_EQ(music.GetScrollPos(), position);
+    }
+    Tap(music);
+    EXPECT_EQ(stored::Number("KW_DATA_LESS_ELEC"), 0);
+    EXPECT_GT(music.GetScrollPos(), 0);
 }
 
 TEST_F(MainMenu, HelpCountsAPageOnlyWhenItHasBeenTurned) {

@@ -15,6 +15,8 @@ final class Services {
     final Storage storage;
     final Device device;
     final TvLauncher tv;
+    /** The page that a screen is showing, or null. */
+    String requestedPage;
 
     Services(Path dataFolder, String version, int width, int height, TvLauncher tv) throws IOException {
         writable = new Folder(dataFolder);

@@ -8,6 +8,8 @@ public final class SysFunc {
     private static final int WEB_DOWNLOAD_PNG = 0;
     private static final int WEB_OPEN_URL = 1;
     private static final int WEB_REQUEST_PAGE = 2;
+    private static final int WEB_CANCEL = 3;
+    private static final int WEB_REFRESH = 4;
 
     native void Register();
     native void haveBytes(int code);
@@ -62,10 +64,13 @@ public final class SysFunc {
 
     public static void operateTimer(boolean start, int period) { services().timer.setPeriod(start ? period : 0); }
 
-    /** Pages open in the user's browser, which is not ours to size, close or reload. */
+    /** Pages open in the user's browser, which is not ours to size, close or reload: a refresh opens it again. */
     public static void WebInvoke_toJava(String url, String name, int width, int height, int mode) {
         if (mode == WEB_DOWNLOAD_PNG) services().web.download(url, services().writable, name + ".png");
         if (mode == WEB_OPEN_URL || mode == WEB_REQUEST_PAGE) Desktop.openPage(url);
+        if (mode == WEB_REQUEST_PAGE) services().requestedPage = url;
+        if (mode == WEB_CANCEL) services().requestedPage = null;
+        if (mode == WEB_REFRESH && services().requestedPage != null) Desktop.openPage(services().requestedPage);
     }
 
     public static boolean isTV() { return services().tv != null; }
