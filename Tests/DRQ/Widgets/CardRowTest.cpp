@@ -41,6 +41,20 @@ TEST_F(CardRow, CardShowsItsByteUntintedAndRefusesOneBeyondTheBack) {
     EXPECT_EQ(ValuesOf(hand), (CardList{7, 0}));
 }
 
+TEST_F(CardRow, FadingAWholeRowLeavesItsCardsTintsAlone) {
+    BuildRows();
+    hand->SetCards({7}, TRUE);
+    hand->AutoFaceOut(5, 0, TRUE);
+    Step(10);
+    EXPECT_NE(PixelAt(Strip(hand, 0)), ColorOf(7));
+    hand->AutoFaceIn(5, 0, TRUE);
+    Step(10);
+    EXPECT_EQ(PixelAt(Strip(hand, 0)), ColorOf(7));
+    hand->SetCheckedCards({7});
+    Step(10);
+    EXPECT_NE(PixelAt(Strip(hand, 0)), ColorOf(7));
+}
+
 TEST_F(CardRow, RecycledCardComesBackAsNewInItsRowsArt) {
     BuildRows();
     hand->SetCards({7}, TRUE);
@@ -170,6 +184,17 @@ TEST_F(CardRow, DragChecksARunAndUnchecksOneThatIsAllChecked) {
     CardList run;
     hand->GetCheckedCardsEx(run);
     EXPECT_EQ(run, (CardList{2, 3, 4, 5}));
+}
+
+TEST_F(CardRow, DragStaysWithItsFirstCardWhenThatShifts) {
+    BuildRows("FlyStyle='0'");
+    hand->SetCards(Sequence(7), TRUE);
+    Press(Strip(hand, 2));
+    hand->DeleteCards({1}, TRUE);
+    const engine::Vec2 end = Strip(hand, 4);
+    MoveTo(end);
+    Release(end);
+    EXPECT_EQ(CheckedOf(hand), (CardList{3, 4, 5, 6}));
 }
 
 TEST_F(CardRow, DragForgetsItsFirstCardWhenThatLeaves) {

@@ -161,12 +161,17 @@ BOOL uiCard::AutoFaceOut(UINT frames, UINT delay) {
     return m_face != nullptr;
 }
 
+// A fade runs through full opacity, which would light up the tints and the glow, so they take no part in it.
 UINT uiCard::AutoFaceIn(UINT frames, UINT delay, BOOL recursive) {
-    return GUI::AutoFaceIn(frames, delay, recursive);
+    if (recursive && m_shadow) m_shadow->AutoFaceIn(frames, delay);
+    if (recursive) AutoFaceIn(frames, delay);
+    return GUI::AutoFaceIn(frames, delay, FALSE);
 }
 
 UINT uiCard::AutoFaceOut(UINT frames, UINT delay, BOOL recursive) {
-    return GUI::AutoFaceOut(frames, delay, recursive);
+    if (recursive && m_shadow) m_shadow->AutoFaceOut(frames, delay);
+    if (recursive) AutoFaceOut(frames, delay);
+    return GUI::AutoFaceOut(frames, delay, FALSE);
 }
 
 void uiCard::SavePositionMark(const LONG* x, const LONG* y) {

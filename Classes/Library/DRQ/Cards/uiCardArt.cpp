@@ -11,6 +11,7 @@
 
 namespace {
 
+constexpr const char* kArtFile = "CardConfig.xml";
 constexpr BYTE kFirstLayerAlpha = 128;
 constexpr BYTE kTintAlpha = 60;
 constexpr LONG kTintShowStep = 10;
@@ -58,7 +59,10 @@ BOOL uiCard::LoadCardProp() {
     if (std::exchange(ms_bCardPropLoaded, TRUE)) return TRUE;
     m_theCardProperty.clear();
     TiXmlDocument file;
-    if (!file.LoadFile(GetFullPath("CardConfig.xml")) || !file.RootElement()) return FALSE;
+    if (!file.LoadFile(GetFullPath(kArtFile)) || !file.RootElement()) {
+        CResMgr::instance()->ReportMissing("card art file", kArtFile);
+        return FALSE;
+    }
 
     const TiXmlElement* group = file.RootElement()->FirstChildElement("CardGroup");
     for (; group; group = group->NextSiblingElement()) {

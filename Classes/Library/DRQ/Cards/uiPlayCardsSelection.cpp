@@ -114,8 +114,9 @@ BOOL uiPlayCards::ApplyDrag() {
 
 void uiPlayCards::OnCursorDown(UINT, LONG x, LONG y) {
     if (!IsCapture() || !m_checkRect) return;
-    const Cards touched = CardsMeeting({x, y, x, y});
-    uiCard* anchor = touched.empty() ? nullptr : touched.front();
+    // An empty rectangle would meet nothing. Rectangles that only touch meet, so the pixel ends at the point.
+    const Cards touched = CardsMeeting({x - 1, y - 1, x, y});
+    uiCard* anchor = touched.empty() ? nullptr : touched.back();
     m_drag = {true, {x, y}, anchor, anchor ? anchor->GetWorldPosX() : 0};
 }
 
