@@ -114,7 +114,7 @@ BOOL uiPlayCards::ApplyDrag() {
 
 void uiPlayCards::OnCursorDown(UINT, LONG x, LONG y) {
     if (!IsCapture() || !m_checkRect) return;
-    // An empty rectangle would meet nothing. Rectangles that only touch meet, so the pixel ends at the point.
+    // An empty rectangle meets nothing, so the point counts as a pixel. The last card there is the one on top.
     const Cards touched = CardsMeeting({x - 1, y - 1, x, y});
     uiCard* anchor = touched.empty() ? nullptr : touched.back();
     m_drag = {true, {x, y}, anchor, anchor ? anchor->GetWorldPosX() : 0};

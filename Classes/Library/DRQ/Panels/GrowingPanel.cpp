@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "Library/DRQ/Panels/PanelItems.h"
-
 BOOL GrowingPanel::OnCreate(LONG w, LONG h) {
     EnableScrollHor(FALSE);
     SetScrollSizeStyle(kScrollClamped);
@@ -35,7 +33,7 @@ void GrowingPanel::SettleItem(GUI& item, const POINT& place, LONG contentHeight)
     item.SetStartPos(place);
     item.BringToBottom();
     const SIZE viewport = ViewportSize();
-    SetSize(viewport.cx, panel::HeightFor(contentHeight, viewport.cy, IsPaged()));
+    SetSize(viewport.cx, LengthFor(contentHeight, viewport.cy));
 }
 
 void GrowingPanel::ForgetParts() {

@@ -18,10 +18,4 @@ GUI* ClonePicture(const char* caption, const GUI& model, UINT frame, GUI& item, 
 // Aligns a part as its template is aligned in the layout. Nothing happens unless all three exist.
 void Realign(GUI* part, GUI* item, const GUI* model);
 
-// For panels that grow downward. `page` is the height of a page, or 0 when the panel scrolls freely.
-// A row that would straddle two pages starts the next one.
-LONG NextRowY(LONG y, LONG distance, LONG itemHeight, LONG startY, LONG page);
-// Enough for the content and for the viewport, in whole pages if there are any.
-LONG HeightFor(LONG content, LONG viewport, bool paged);
-
 }  // namespace panel

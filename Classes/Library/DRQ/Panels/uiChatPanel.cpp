@@ -83,7 +83,7 @@ POINT uiChatPanel::PlaceAfter(const GUI& previous, const SIZE& item) {
         if (m_emotionTemplate && beside.y == m_startY) CreateVerLine(beside.x, beside.y);
         return beside;
     }
-    const POINT below{m_startX, panel::NextRowY(beside.y, m_distanceY, item.cy, m_startY, IsPaged() ? viewport.cy : 0)};
+    const POINT below{m_startX, NextLine(beside.y, m_distanceY, item.cy, m_startY, viewport.cy)};
     CreateHorLine(below.x, below.y);
     return below;
 }

@@ -54,11 +54,11 @@ BOOL uiEmotionPanel::Arrange() {
     for (UINT index = 1; index < GetButtonCount(); ++index) {
         place.x += m_distanceX;
         if (place.x > viewport.cx - item.cx) {
-            place = {m_startX, panel::NextRowY(place.y, m_distanceY, item.cy, m_startY, IsPaged() ? viewport.cy : 0)};
+            place = {m_startX, NextLine(place.y, m_distanceY, item.cy, m_startY, viewport.cy)};
         }
         if (GUI* button = GetButton(index)) button->SetStartPos(place);
     }
-    SetSize(viewport.cx, panel::HeightFor(place.y + item.cy, viewport.cy, IsPaged()));
+    SetSize(viewport.cx, LengthFor(place.y + item.cy, viewport.cy));
     return TRUE;
 }
 

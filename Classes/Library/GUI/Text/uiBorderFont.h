@@ -41,6 +41,7 @@ public:
     // The short forms fade the copies along with the control.
     virtual UINT AutoFaceIn(UINT frames, UINT delay);
     virtual UINT AutoFaceOut(UINT frames, UINT delay);
+    // Declared again without their defaults, which would make the short forms ambiguous.
     UINT AutoFaceIn(UINT frames, UINT delay, BOOL recursive) override;
     UINT AutoFaceOut(UINT frames, UINT delay, BOOL recursive) override;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "Library/GUI/Controls/Lists/LayoutTemplate.h"
 #include "Platform/Text.h"
 
 GUI_DEFINE_CLASS(uiBrowse, uiPanel);
@@ -21,15 +22,11 @@ bool BeyondTapSlack(const POINT& from, const POINT& to) {
 }  // namespace
 
 void uiBrowse::SetLPPanelBtn(uiButton* button) {
-    if (!button) return;
-    m_buttonTemplate = button;
-    button->SetRender(FALSE, FALSE, FALSE);
+    gui::KeepHidden(m_buttonTemplate, button);
 }
 
 void uiBrowse::SetLPPanelSign(GUI* sign) {
-    if (!sign) return;
-    m_signTemplate = sign;
-    sign->SetRender(FALSE, FALSE, FALSE);
+    gui::KeepHidden(m_signTemplate, sign);
 }
 
 void uiBrowse::ForgetParts() {
@@ -101,22 +98,24 @@ BOOL uiBrowse::Arrange() {
     first->SetStartPos(place);
     for (UINT index = 1; index < m_buttons.size(); ++index) {
         place.y += m_distanceY;
-        if (place.y > viewport.cy - item.cy) place = POINT{NextColumnX(place.x, item.cx, viewport.cx), m_startY};
+        if (place.y > viewport.cy - item.cy)
+            place = POINT{NextLine(place.x, m_distanceX, item.cx, m_startX, viewport.cx), m_startY};
         if (m_buttons[index]) m_buttons[index]->SetStartPos(place);
     }
 
-    LONG width = std::max(place.x + item.cx, viewport.cx);
-    if (IsPaged() && viewport.cx > 0) width = (width + viewport.cx - 1) / viewport.cx * viewport.cx;
-    SetSize(width, viewport.cy);
+    SetSize(LengthFor(place.x + item.cx, viewport.cx), viewport.cy);
     return TRUE;
 }
 
-// A column that would straddle two pages starts the next one.
-LONG uiBrowse::NextColumnX(LONG x, LONG itemWidth, LONG pageWidth) const {
-    const LONG right = x + m_distanceX + itemWidth;
-    if (IsPaged() && pageWidth > 0 && right % pageWidth < x % pageWidth)
-        return right / pageWidth * pageWidth + m_startX;
-    return x + m_distanceX;
+LONG uiBrowse::NextLine(LONG place, LONG distance, LONG itemLength, LONG start, LONG viewport) const {
+    const LONG end = place + distance + itemLength;
+    const bool straddles = IsPaged() && viewport > 0 && end % viewport < place % viewport;
+    return straddles ? end / viewport * viewport + start : place + distance;
+}
+
+LONG uiBrowse::LengthFor(LONG content, LONG viewport) const {
+    const LONG length = std::max(content, viewport);
+    return IsPaged() && viewport > 0 ? (length + viewport - 1) / viewport * viewport : length;
 }
 
 BOOL uiBrowse::CreateSign() {

@@ -44,6 +44,12 @@ public:
 protected:
     void ForgetParts() override;
 
+    // These two work along either axis. Where the column or row after the one at `place` goes: one that would straddle
+    // two pages goes to `start` on the second.
+    LONG NextLine(LONG place, LONG distance, LONG itemLength, LONG start, LONG viewport) const;
+    // Enough for the content and for the viewport, in whole pages if there are any.
+    LONG LengthFor(LONG content, LONG viewport) const;
+
     std::vector<GuiPtr<GUI>> m_buttons;
     // Children of the viewport, so that they do not scroll.
     std::vector<GuiPtr<GUI>> m_signs;
@@ -64,7 +70,6 @@ private:
 
     bool AddAnimatedButton();
     void AddButton(std::unique_ptr<GUI> button);
-    LONG NextColumnX(LONG x, LONG itemWidth, LONG pageWidth) const;
     void PlaceSigns();
     void LightSign(UINT page);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "Library/GUI/Sprite/CBaseSprite.h"
+
 GUI_DEFINE_CLASS(uiScrollBar, GUI);
 
 void uiScrollBar::SetLPLast(uiButton* button) {
@@ -112,11 +114,9 @@ POINT uiScrollBar::MovedAlong(POINT point, LONG to) const {
     return point;
 }
 
-float uiScrollBar::ScaleAlong() {
-    float scale = 1;
-    for (GUI* control = this; control; control = control->GetParent())
-        scale *= m_vertical ? control->GetScaleY() : control->GetScaleX();
-    return scale;
+float uiScrollBar::ScaleAlong() const {
+    const engine::Vec2 scale = RequireSprite().WorldScale();
+    return m_vertical ? scale.y : scale.x;
 }
 
 void uiScrollBar::ScrollBy(LONG step, SCROLL_COMMAND command) {

@@ -45,7 +45,7 @@ private:
     LONG Along(const POINT& point) const { return m_vertical ? point.y : point.x; }
     LONG Along(const SIZE& size) const { return m_vertical ? size.cy : size.cx; }
     POINT MovedAlong(POINT point, LONG to) const;
-    float ScaleAlong();
+    float ScaleAlong() const;
     void ScrollBy(LONG step, SCROLL_COMMAND command);
 
     GuiPtr<uiButton> m_previous;
