@@ -10,18 +10,13 @@ namespace {
 
 using namespace support;
 
-void Show(TestApp& app) {
-    app.Draw();
-    app.Present();
-}
-
 void CountMemory(benchmark::State& state) {
     state.counters["resident MB"] = static_cast<double>(ResidentBytes()) / 1e6;
 }
 
 void LaunchEmptyApp(benchmark::State& state) {
     std::optional<TestApp> app;
-    for (auto _ : state) Show(app.emplace());
+    for (auto _ : state) app.emplace().Show();
     CountMemory(state);
     state.SetLabel("the floor of LaunchToMenu");
 }
@@ -29,7 +24,7 @@ BENCHMARK(LaunchEmptyApp)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void LaunchToMenu(benchmark::State& state) {
     std::optional<Player> player;
-    for (auto _ : state) Show(player.emplace());
+    for (auto _ : state) player.emplace().Show();
     CountMemory(state);
     state.SetLabel("target 400 ms");
 }
@@ -37,10 +32,10 @@ BENCHMARK(LaunchToMenu)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void MenuToTable(benchmark::State& state) {
     Player player;
-    Show(player);
+    player.Show();
     for (auto _ : state) {
         GoToOfflineTable(player);
-        Show(player);
+        player.Show();
     }
     CountMemory(state);
     state.SetLabel("target 300 ms, 130 MB");
@@ -54,7 +49,7 @@ void MidGameFrames(benchmark::State& state, const std::function<void(Player&)>& 
     player.Tap("KW_BTN_START_GAME");
     PlayUntil(player, "a turn to play", [&] { return MustPlay(player); });
     player.Tap("KW_BTN_TRUST");
-    Show(player);
+    player.Show();
     for (auto _ : state) {
         player.Step();
         draw(player);
@@ -64,7 +59,7 @@ void MidGameFrames(benchmark::State& state, const std::function<void(Player&)>& 
 }
 
 void WholeFrame(benchmark::State& state) {
-    MidGameFrames(state, Show);
+    MidGameFrames(state, &Player::Show);
     state.SetLabel("target 6 ms, 130 MB");
 }
 BENCHMARK(WholeFrame)->Iterations(20 * kFramesASecond)->Unit(benchmark::kMillisecond);

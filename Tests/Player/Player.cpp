@@ -23,10 +23,11 @@ SceneCommon* RunningScreen() {
     return scene && !scene->Children().empty() ? dynamic_cast<SceneCommon*>(scene->Children().front().Get()) : nullptr;
 }
 
-GUI* FirstBelow(GUI* control, const std::function<bool(GUI&)>& matches) {
-    if (!control || matches(*control)) return control;
+GUI* FirstBelow(GUI* control, const std::function<bool(GUI&)>& matches, bool shownOnly) {
+    if (!control || (shownOnly && !control->IsVisible())) return nullptr;
+    if (matches(*control)) return control;
     for (UINT index = 0; index < control->GetChildTotal(); ++index) {
-        if (GUI* found = FirstBelow(control->GetChildByIndex(index), matches)) return found;
+        if (GUI* found = FirstBelow(control->GetChildByIndex(index), matches, shownOnly)) return found;
     }
     return nullptr;
 }
@@ -82,13 +83,18 @@ GUI* Player::Root() const {
     return screen ? screen->GetRootGui() : nullptr;
 }
 
-GUI* Player::FindIf(const std::function<bool(GUI&)>& matches) const {
-    return FirstBelow(Root(), matches);
+GUI* Player::FindShown(const std::function<bool(GUI&)>& matches) const {
+    return FirstBelow(Root(), matches, true);
+}
+
+bool Player::Sees(const std::string& key) const {
+    return FindShown([&](GUI& control) { return KeyOf(control) == key; });
 }
 
 GUI* Player::Find(const std::string& key) const {
-    GUI* shown = FindIf([&](GUI& control) { return KeyOf(control) == key && IsShown(&control); });
-    return shown ? shown : FindIf([&](GUI& control) { return KeyOf(control) == key; });
+    const auto hasKey = [&](GUI& control) { return KeyOf(control) == key; };
+    GUI* shown = FindShown(hasKey);
+    return shown ? shown : FirstBelow(Root(), hasKey, false);
 }
 
 bool Player::IsShown(const GUI* control) {
@@ -101,9 +107,9 @@ std::string Player::Reads(const std::string& key) const {
 }
 
 bool Player::ReadsAnywhere(std::string_view text) const {
-    return FindIf([&](GUI& control) {
+    return FindShown([&](GUI& control) {
         const auto* label = dynamic_cast<const uiTextBase*>(&control);
-        return IsShown(label) && std::string_view(label->GetText()).find(text) != text.npos;
+        return label && std::string_view(label->GetText()).find(text) != text.npos;
     });
 }
 

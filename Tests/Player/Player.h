@@ -41,10 +41,10 @@ public:
         if (!control) throw PlayerStuck("there is no control " + key + " of that class");
         return *control;
     }
-    bool Sees(const std::string& key) const { return IsShown(Find(key)); }
+    bool Sees(const std::string& key) const;
     static bool IsShown(const GUI* control);
-    // The first control of the running scene that passes the test, or null.
-    GUI* FindIf(const std::function<bool(GUI&)>& matches) const;
+    // The first control that is shown and passes the test, or null.
+    GUI* FindShown(const std::function<bool(GUI&)>& matches) const;
     // The text of a control that is shown.
     std::string Reads(const std::string& key) const;
     // Whether any text that is shown contains this.

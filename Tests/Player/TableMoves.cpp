@@ -5,7 +5,7 @@
 namespace support {
 
 uiGameArea& TableOf(const Player& player) {
-    GUI* table = player.FindIf([](GUI& control) { return dynamic_cast<uiGameArea*>(&control) != nullptr; });
+    GUI* table = player.FindShown([](GUI& control) { return dynamic_cast<uiGameArea*>(&control) != nullptr; });
     if (!table) throw PlayerStuck("there is no table in scene " + std::to_string(player.Scene()));
     return static_cast<uiGameArea&>(*table);
 }

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <numeric>
 #include <random>
 
 #include "Lobby/ISceneFlow.h"
@@ -15,28 +16,36 @@ namespace {
 using namespace support;
 using Kind = engine::InputEvent::Kind;
 
+// Each picture and sound is loaded when it is first needed, and a rare one after a hundred games. So the heap rises in
+// a few steps, whereas a leak would raise it game after game.
+void ExpectFlat(std::vector<long> growth) {
+    constexpr long kSmallestAsset = 30'000;
+    growth.erase(growth.begin(), growth.begin() + std::ssize(growth) / 2);
+    const auto steps = std::erase_if(growth, [](long bytes) { return bytes > kSmallestAsset; });
+    const long creep = std::accumulate(growth.begin(), growth.end(), 0L) / std::max(std::ssize(growth), 1L);
+    std::printf("In the second half %zu games loaded something; the others added %ld bytes each\n", steps, creep);
+    EXPECT_LT(steps, growth.size() / 5);
+    EXPECT_LT(creep, 1000);
+}
+
 TEST(ScreenSoak, GameFollowsGame) {
     soak::Run run("games through the screens", 4, 200);
     Player player({.seed = run.Seed()});
     GoToOfflineTable(player);
 
-    // Pictures and sounds are loaded when they are first needed, so the first half only warms up.
-    std::size_t halfway = 0;
+    std::vector<long> growth;
     for (int game = 1; game <= run.Rounds(); ++game) {
+        const auto before = static_cast<long>(HeapBytes());
         player.Tap("KW_BTN_START_GAME");
         PlayToTheResult(player);
         player.Settle();
-        player.Draw();
+        player.Show();
         ASSERT_THAT(player.MissingNames(), testing::IsEmpty());
         player.ForgetRecords();
-        if (game == run.Rounds() / 2) halfway = HeapBytes();
+        growth.push_back(static_cast<long>(HeapBytes()) - before);
         run.Progress(game);
     }
-    std::printf("The heap held %zu kB halfway and %zu kB at the end\n", halfway / 1024, HeapBytes() / 1024);
-    constexpr int kGamesThatShowEverything = 200;
-    if (run.Rounds() >= kGamesThatShowEverything) {
-        EXPECT_LT(HeapBytes(), halfway + 1'000'000);
-    }
+    if (run.IsFull()) ExpectFlat(growth);
 }
 
 // Does anything at all, except quit.
@@ -57,7 +66,7 @@ public:
         if (roll < 950) return LetTheNetworkWork();
         if (roll < 985) return PassTime();
         if (roll < 992) return Pause();
-        if (roll < 995) return m_player.Draw();
+        if (roll < 995) return m_player.Show();
         if (roll == 995) m_peer.Tell("drop");
         if (m_peer.Ask().atTable) m_peer.Tell("say 快点吧");
     }
@@ -79,16 +88,17 @@ private:
     // Blind taps would seldom get past the first screen. Those on the way out are rationed, so that games get played.
     engine::Vec2 OnAControl() {
         std::vector<GUI*> controls;
-        m_player.FindIf([&](GUI& control) {
-            if (control.IsCapture() && Player::IsShown(&control)) controls.push_back(&control);
+        m_player.FindShown([&](GUI& control) {
+            if (control.IsCapture()) controls.push_back(&control);
             return false;
         });
         if (controls.empty()) return Anywhere();
         RECT rect;
         OneOf(controls)->GetWorldRectInScale(rect);
         const engine::Vec2 centre{(rect.left + rect.right) / 2.0F, (rect.top + rect.bottom) / 2.0F};
-        const GUI* exit = m_player.Find("KW_BACKLOGIN");
-        return exit && m_player.ControlAt(centre) == exit && Below(10) != 0 ? Anywhere() : centre;
+        const bool leaves =
+            m_player.Sees("KW_BACKLOGIN") && m_player.ControlAt(centre) == m_player.Find("KW_BACKLOGIN");
+        return leaves && Below(10) != 0 ? Anywhere() : centre;
     }
 
     void AnswerBox() {

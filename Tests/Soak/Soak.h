@@ -13,12 +13,14 @@ public:
     // `unit` names what is counted, such as "games".
     Run(const char* unit, int shortRounds, int fullRounds) : m_unit(unit), m_rounds(shortRounds) {
         const char* form = std::getenv("DDZ_SOAK");
-        if (form && std::string_view(form) == "full") m_rounds = fullRounds;
+        m_full = form && std::string_view(form) == "full";
+        if (m_full) m_rounds = fullRounds;
         if (const char* seed = std::getenv("DDZ_SEED")) m_seed = std::strtol(seed, nullptr, 10);
         std::printf("%d %s with seed %ld\n", m_rounds, m_unit, m_seed);
         std::fflush(stdout);
     }
 
+    bool IsFull() const { return m_full; }
     long Seed() const { return m_seed; }
     int Rounds() const { return m_rounds; }
 
@@ -34,6 +36,7 @@ public:
 private:
     const char* m_unit;
     int m_rounds;
+    bool m_full = false;
     long m_seed = 1;
     long m_step = 0;
 };

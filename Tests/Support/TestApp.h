@@ -63,6 +63,11 @@ public:
 
     void Draw() { m_app->Draw(); }
     void Present() { m_app->Window().Present(); }
+    // SDL keeps what is drawn in a queue until it is presented, so a long run does both.
+    void Show() {
+        Draw();
+        Present();
+    }
     // Draws first.
     engine::Image Capture();
     void SavePng(const std::filesystem::path& file);
