@@ -17,7 +17,7 @@ using S = ServiceSettings;
 using Fault = std::optional<std::string>;
 using Reader = std::function<Fault(const Json::Value&, S&)>;
 
-Reader Text(std::string S::* field, std::string rule, std::function<bool(std::string_view)> accepts) {
+Reader Text(std::string S::* field, const std::string& rule, const std::function<bool(std::string_view)>& accepts) {
     return [=](const Json::Value& value, S& settings) -> Fault {
         if (!value.isString() || !accepts(value.asString())) return "must be " + rule;
         settings.*field = value.asString();

@@ -44,7 +44,8 @@ CommandLine CommandLine::Parse(std::span<const char* const> arguments) {
     for (std::size_t at = 0; at < arguments.size(); ++at) {
         const std::string option = arguments[at];
         const auto value = [&] {
-            if (++at == arguments.size() || !*arguments[at]) throw StartupError(option + " needs a value");
+            ++at;
+            if (at == arguments.size() || !*arguments[at]) throw StartupError(option + " needs a value");
             return arguments[at];
         };
         if (switches.contains(option)) {

@@ -71,7 +71,7 @@ bool CGameLogic::FinishTask(short winner) {
 CGameLogic::SeatAmounts CGameLogic::CountUnits(short winner) {
     const CCardDataEx& data = Data();
     const short banker = data.getbanker();
-    const std::int64_t farmerUnits = (winner == banker ? -1 : 1) * Cards().CalAllMult();
+    const std::int64_t farmerUnits = std::int64_t{winner == banker ? -1 : 1} * Cards().CalAllMult();
     SeatAmounts units;
     units.fill(farmerUnits);
     units[banker] = -2 * farmerUnits;

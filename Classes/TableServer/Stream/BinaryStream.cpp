@@ -96,9 +96,8 @@ void bostream::write_care_endian(const char* from, unsigned count) {
 }
 
 bostream& bostream::operator<<(std::string_view text) {
-    const auto length = static_cast<std::uint32_t>(text.size());
-    WriteLength(length);
-    write(text.data(), length);
+    WriteLength(static_cast<std::uint32_t>(text.size()));
+    write(text.data(), static_cast<unsigned>(text.size()));
     return *this;
 }
 

@@ -13,7 +13,8 @@ namespace {
 template <class Visit>
 void ForEachStretch(float start, float length, float side, bool tiled, Visit visit) {
     const float end = tiled ? start + length : std::min(start + length, side);
-    for (float copy = tiled ? std::floor(start / side) * side : 0; copy < end; copy += side) {
+    for (int index = tiled ? static_cast<int>(std::floor(start / side)) : 0; index * side < end; ++index) {
+        const float copy = index * side;
         const float from = std::max(start, copy);
         const float to = std::min(end, copy + side);
         if (from < to) visit(from - copy, from - start, to - from);

@@ -92,7 +92,7 @@ Glyph& Find(char32_t code, Cut cut) {
 }
 
 std::uint8_t AlphaAt(const SDL_Surface& surface, int x, int y) {
-    const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+    const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
     return reinterpret_cast<const Uint32*>(row)[x] >> 24;
 }
 
@@ -129,7 +129,7 @@ std::optional<std::filesystem::path> Open(const std::filesystem::path& folder) {
     Close();
     if (!folder.empty()) Lasting<Face>().folder = folder;
     if (FontFor({})) return std::nullopt;
-    const std::filesystem::path missing = Lasting<Face>().folder / kRegularFile;
+    std::filesystem::path missing = Lasting<Face>().folder / kRegularFile;
     Close();
     return missing;
 }

@@ -125,8 +125,8 @@ void MainWnd::OnChatButton(const std::string& key, UINT row) {
 
 void MainWnd::SendTypedChat() {
     auto* edit = Find<uiEditCtrl>("KW_EDIT_CHAT");
-    std::string text = edit ? edit->GetText() : "";
-    if (text.empty()) return;
+    if (!edit || !*edit->GetText()) return;
+    std::string text = edit->GetText();
     edit->ClearText();
     DWORD colour = kOwnChatColour;
     if (m_gameArea && m_gameArea->OnWillSendPlayerChat(colour, text) == 0) SendChat(colour, text.c_str());
