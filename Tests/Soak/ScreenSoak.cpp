@@ -16,14 +16,15 @@ namespace {
 using namespace support;
 using Kind = engine::InputEvent::Kind;
 
-// Each picture and sound is loaded when it is first needed, and a rare one after a hundred games. So the heap rises in
+// Each picture and sound is loaded when it is first needed, and a rare one after a hundred games. So the heap moves in
 // a few steps, whereas a leak would raise it game after game.
 void ExpectFlat(std::vector<long> growth) {
     constexpr long kSmallestAsset = 30'000;
     growth.erase(growth.begin(), growth.begin() + std::ssize(growth) / 2);
-    const auto steps = std::erase_if(growth, [](long bytes) { return bytes > kSmallestAsset; });
+    const auto steps = std::erase_if(growth, [](long bytes) { return std::abs(bytes) > kSmallestAsset; });
     const long creep = std::accumulate(growth.begin(), growth.end(), 0L) / std::max(std::ssize(growth), 1L);
-    std::printf("In the second half %zu games loaded something; the others added %ld bytes each\n", steps, creep);
+    std::printf("In the second half %zu games loaded or freed a picture or sound; the others added %ld bytes each\n",
+                steps, creep);
     EXPECT_LT(steps, growth.size() / 5);
     EXPECT_LT(creep, 1000);
 }
