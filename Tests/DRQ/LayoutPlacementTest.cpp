@@ -34,6 +34,15 @@ TEST_F(Placement, AnchorsPlaceAndStretchAControlInItsParent) {
     }
 }
 
+TEST_F(Placement, AbsurdNumbersStopAtTheFarthestPixel) {
+    Build(
+        "<GUI Type='Gui' Key='far' Size='2147483647,5' Offset='2147483647,-2147483648' ID='2147483647'/>"
+        "<GUI Type='Gui' Key='huge' Size='10,10' Scale='1e30'/>");
+    EXPECT_EQ(RectOf("far"), (RECT{kMostPixels, -kMostPixels, 2 * kMostPixels, 5 - kMostPixels}));
+    EXPECT_EQ(Get<CBinder>("far").GetCfg()->GetID(), 2147483647);
+    EXPECT_EQ(OnScreen("huge").left, -kMostPixels);
+}
+
 TEST_F(Placement, ControlFollowsAReferenceThatIsDeclaredAfterIt) {
     Build(R"(<GUI Type='Gui' Key='KW_LABEL' Size='10,10' Ref='KW_FACE' HorAlign='R' Offset='2,0'/>
              <GUI Type='Gui' Key='KW_FACE' Size='50,50' Offset='100,100' UnfixPos='1'/>)");

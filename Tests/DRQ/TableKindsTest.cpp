@@ -72,6 +72,13 @@ TEST_F(CardRowKind, LayoutAttributesAreCrossedAndFlyModeIsAList) {
     EXPECT_EQ(row.GetFlyMode(), (std::vector<LONG>{1, 6}));
 }
 
+TEST_F(CardRowKind, AnAbsurdLineLimitAndSpacingStopAtTheFarthestPixel) {
+    Build("<GUI Type='PlayCard' Key='KW_HAND' LineLimit='1000000' ColsSpacing='2147483647'/>");
+    LONG width = 0;
+    Get<uiPlayCards>("KW_HAND").GetSizeByCards(&width, nullptr, 1, TRUE);
+    EXPECT_EQ(width, kMostPixels);
+}
+
 TEST_F(CardRowKind, FlightTakesCardsFromItsSourceOrMakesThemAppear) {
     Build(kRows);
     for (const char* source : {"KW_HAND", "", "KW_PASS"}) {

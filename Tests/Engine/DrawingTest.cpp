@@ -61,6 +61,14 @@ TEST_F(Drawing, ASpriteTurnsClockwiseAndMirrors) {
     EXPECT_EQ(InkOf(Picture()), Rect{});
 }
 
+TEST_F(Drawing, ASpriteThatWouldTakeGigabytesToStretchIsLeftOut) {
+    Sprite* sprite = Centred(Add<Sprite>(), Quarters(40));
+    sprite->SetScale({20, 20});
+    EXPECT_NE(InkOf(Picture()), Rect{});
+    sprite->SetScale({400, 400});
+    EXPECT_EQ(InkOf(Picture()), Rect{});
+}
+
 TEST_F(Drawing, ARotatedSpriteIsTintedFadedAndClipped) {
     Clipped* sprite = Add<Clipped>(Rect{0, 50, 200, 50});
     Centred(sprite, Image(40, 40, kWhite))->SetRotation(45);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
+#include <tinyxml.h>
 
 #include "GUI/Probe.h"
+#include "Library/GUI/Resources/CPXML.h"
 #include "Library/GUI/Resources/CResMgr.h"
 #include "Library/GUI/Resources/ResAniInfo.h"
 
@@ -31,6 +33,14 @@ TEST_F(Resources, AnAnimationIsReadWithItsDefaultsAndItsShift) {
                                                                            POINT{6, 2}, 0.5F, 1, 3, "A.pop"),
                                                         testing::FieldsAre("", RECT{}, 0, POINT{1, 2}, 1, 1, 0, "")));
     EXPECT_FALSE(registry.getAniFrame("A.b", 2));
+}
+
+TEST(Xml, ATextThatEndsInsideACharacterIsNotReadBeyondItsEnd) {
+    std::string text = "<root attribute='value'>\xF0...</root>";
+    // What is cut off stays in the string's memory, where it would complete the document.
+    text.resize(text.find("..."));
+    TiXmlDocument document;
+    EXPECT_FALSE(ParseXml(std::move(text), document));
 }
 
 TEST_F(Resources, AnInlineAnimationCountsOnlyAfterItsDeclaration) {

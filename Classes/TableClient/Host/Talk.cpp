@@ -9,9 +9,8 @@
 
 std::vector<Talk> LoadTalkList() {
     TiXmlDocument document;
-    document.Parse(engine::files::Read("TalkList.xml").value_or("").c_str(), nullptr, TIXML_ENCODING_UTF8);
-    const TiXmlElement* root = document.Error() ? nullptr : document.RootElement();
-    if (!root) return {};
+    if (!ParseXml(engine::files::Read("TalkList.xml").value_or(""), document)) return {};
+    const TiXmlElement* root = document.RootElement();
 
     std::vector<Talk> talks;
     const CPXML xml;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Backend/Renderer.h"
+#include "Engine/System/Log.h"
 
 namespace engine::canvas {
 namespace {
@@ -49,6 +50,13 @@ void ApplyClip() {
 
 bool IsVisible(const SDL_Rect& area) {
     return g_renderer.handle && SDL_HasIntersection(&area, &g_visible);
+}
+
+// The software renderer stretches a whole picture in memory before it clips it.
+bool IsTooLargeToStretch(const Rect& region, const SDL_Rect& target) {
+    constexpr double kMostPixels = 8192.0 * 4096;
+    const double pixels = double(target.w) * target.h;
+    return g_renderer.isSoftware && pixels > kMostPixels && pixels > region.width * region.height;
 }
 
 bool IsUpright(const Transform& transform) {
@@ -199,6 +207,7 @@ void DrawTexture(const Texture& texture, const Rect& region, const Rect& place, 
     const Texture::Storage& stored = texture.Stored();
     const SDL_Rect bounds = ToScreen(g_transform.Apply(place));
     if (!stored.Handle() || paint.color.a == 0 || region.width < 1 || region.height < 1 || !IsVisible(bounds)) return;
+    if (IsTooLargeToStretch(region, bounds)) return Log("Left out a picture of %d x %d pixels", bounds.w, bounds.h);
     SDL_SetTextureBlendMode(stored.Handle(), ModeOf(paint.blend, stored.opaque && paint.color.a == 255));
     if (IsUpright(g_transform)) {
         DrawUpright(texture, region, bounds, paint);

@@ -6,6 +6,7 @@
 #include "Engine/System/Files.h"
 #include "Engine/Text/BitmapLabel.h"
 #include "Fuzz/Targets/Target.h"
+#include "Fuzz/Targets/UserSteps.h"
 #include "Library/GUI/Resources/CResMgr.h"
 #include "Lobby/Data/GameDataCache.h"
 #include "Lobby/Data/StoredPassword.h"
@@ -71,7 +72,7 @@ private:
         GUI* control = m_scene.Add(kKey, {10, 10});
         control->ReStartAni(-1, 1, FALSE, TRUE);
         m_scene.Step(kFrames);
-        m_scene.Draw();
+        Draw(m_scene);
         control->RemoveSelf(TRUE);
         m_scene.Step();
         return CResMgr::instance()->releaseAnimate(kKey);
@@ -99,7 +100,7 @@ private:
 
     void Show(engine::Node* node) {
         m_scene.layer->AttachNode(node);
-        m_scene.Draw();
+        Draw(m_scene);
         m_scene.layer->DetachNode(node);
         m_scene.Step();
     }

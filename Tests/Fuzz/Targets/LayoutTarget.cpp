@@ -2,6 +2,7 @@
 // drawn.
 #include "DRQ/LayoutScene.h"
 #include "Fuzz/Targets/Target.h"
+#include "Fuzz/Targets/UserSteps.h"
 #include "Library/DRQ/Client/Events.h"
 
 namespace fuzz {
@@ -94,7 +95,7 @@ public:
         if (built) {
             Fill();
             Touch();
-            m_scene.Draw();
+            Draw(m_scene);
         }
         m_scene.NewHost(m_scene.root->GetSize());
         m_scene.Step();

@@ -29,7 +29,7 @@ engine::Vec2 PlaceOf(Step step) {
 void TakeUserStep(support::TestApp& app, GUI* root, Step step) {
     switch (step.Verb()) {
         case kFrames: return app.Step(step.Byte() % kMostFrames);
-        case kDraw: return app.Draw();
+        case kDraw: return Draw(app);
         case kTapPlace: return app.Tap(PlaceOf(step));
         case kPressKey: return app.Key(step.Byte());
         case kTapControl:

@@ -16,6 +16,11 @@ enum UserVerb : char {
     kPressKey = 'k',
 };
 
+// The renderer only queues its work until somebody asks for the picture.
+inline void Draw(support::TestApp& app) {
+    app.Capture();
+}
+
 // Other verbs are ignored.
 void TakeUserStep(support::TestApp& app, GUI* root, Step step);
 

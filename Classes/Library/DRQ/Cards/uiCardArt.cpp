@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "Engine/System/Files.h"
 #include "Library/DRQ/Cards/uiCard.h"
 #include "Library/GUI/Basics/WriteLog.h"
 #include "Library/GUI/Resources/CPXML.h"
@@ -59,7 +60,7 @@ BOOL uiCard::LoadCardProp() {
     if (std::exchange(ms_bCardPropLoaded, TRUE)) return TRUE;
     m_theCardProperty.clear();
     TiXmlDocument file;
-    if (!file.LoadFile(GetFullPath(kArtFile)) || !file.RootElement()) {
+    if (!ParseXml(engine::files::Read(kArtFile).value_or(""), file)) {
         CResMgr::instance()->ReportMissing("card art file", kArtFile);
         return FALSE;
     }

@@ -133,7 +133,7 @@ std::optional<SIZE> uiPlayCards::CardSizeInFullLines() const {
 
 void uiPlayCards::CalMaxSize() {
     if (const auto card = CardSizeInFullLines()) {
-        m_maxSize = {static_cast<LONG>(m_lineLimit - 1) * m_baseColsSpacing + card->cx, card->cy};
+        m_maxSize = {WholePixels(static_cast<double>(m_lineLimit - 1) * m_baseColsSpacing + card->cx), card->cy};
     }
 }
 
@@ -242,7 +242,7 @@ POINT uiPlayCards::GetCardPos() const {
 
 RECT uiPlayCards::GetCardRect(int index, const uiCard* card, UINT count, float scaleX, float scaleY) const {
     if (!card) return {};
-    const auto scaled = [](LONG length, float scale) { return static_cast<LONG>(static_cast<float>(length) * scale); };
+    const auto scaled = [](LONG length, float scale) { return WholePixels(static_cast<float>(length) * scale); };
     SIZE visible = card->GetSize();
     const LONG left = card->GetWorldPosX() + scaled(visible.cx, (1 - scaleX) / 2);
     const LONG top = card->GetWorldPosY() + scaled(visible.cy, (1 - scaleY) / 2);

@@ -19,6 +19,10 @@ Attributes Attributes::Changing(const std::string& name, const std::string& valu
     return pass;
 }
 
+void Attributes::Identifier(const char* name, LONG& field) {
+    CPXML().Attribute(Find(name), field, m_resets ? 0 : field);
+}
+
 void Attributes::Color(const char* name, DWORD& field, DWORD initial) {
     CPXML().Attribute(Find(name), field, m_resets ? initial : field);
 }

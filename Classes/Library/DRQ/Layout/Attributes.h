@@ -18,8 +18,10 @@ BOOL ParseValue(const char* text, T& out, std::type_identity_t<T> fallback) {
     if constexpr (std::is_same_v<T, float>) {
         out = text ? ParseReal(text) : fallback;
         return text != nullptr;
-    } else if constexpr (std::is_same_v<T, UINT>) {
-        return CPXML().DecimalAttribute(text, out, fallback);
+    } else if constexpr (std::is_same_v<T, LONG> || std::is_same_v<T, UINT>) {
+        // Most of these are lengths, and the counts, times and weights among them are no larger.
+        out = text ? static_cast<T>(WholePixels(ParseInteger(text))) : fallback;
+        return text != nullptr;
     } else {
         return CPXML().Attribute(text, out, fallback);
     }
@@ -39,6 +41,8 @@ public:
         if (const char* text = Find(name)) ParseValue(text, field, field);
     }
 
+    // A number that only names something, and so may have any size.
+    void Identifier(const char* name, LONG& field);
     // Colours and masks, which may be hexadecimal.
     void Color(const char* name, DWORD& field, DWORD initial);
 

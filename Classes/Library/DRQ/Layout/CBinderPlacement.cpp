@@ -19,11 +19,11 @@ struct Stretch {
 // The two alignment enums number their edges alike. The far edge is measured from the parent's origin, wherever the
 // reference stands.
 std::optional<LONG> StretchedLength(auto align, const Stretch& axis) {
-    const std::int64_t offset = axis.offset;
+    const double offset = axis.offset;
     switch (static_cast<HOR_ALIGN>(align)) {
-        case HOR_ALIGN::LEFT_LEFT: return static_cast<LONG>(offset + axis.toReference);
-        case HOR_ALIGN::CENTER_LEFT: return static_cast<LONG>(offset + axis.referenceLength / 2 + axis.toReference);
-        case HOR_ALIGN::RIGHT_LEFT: return static_cast<LONG>(offset + axis.referenceLength - axis.start);
+        case HOR_ALIGN::LEFT_LEFT: return WholePixels(offset + axis.toReference);
+        case HOR_ALIGN::CENTER_LEFT: return WholePixels(offset + axis.referenceLength / 2 + axis.toReference);
+        case HOR_ALIGN::RIGHT_LEFT: return WholePixels(offset + axis.referenceLength - axis.start);
         default: return std::nullopt;
     }
 }
@@ -164,8 +164,8 @@ BOOL CBinder::FitRootToHost() {
     GUI& root = *GetGui();
     GUI* host = root.GetParent();
     if (!host) return FALSE;
-    root.SetSize(static_cast<LONG>(static_cast<float>(host->GetGuiW()) * m_rootScale->x),
-                 static_cast<LONG>(static_cast<float>(host->GetGuiH()) * m_rootScale->y));
+    root.SetSize(WholePixels(static_cast<float>(host->GetGuiW()) * m_rootScale->x),
+                 WholePixels(static_cast<float>(host->GetGuiH()) * m_rootScale->y));
     root.SetCenter(host, 0, 0);
     return TRUE;
 }

@@ -20,7 +20,7 @@ BOOL Fail(const char* message) {
 // The document's root element; null, and logged, when there is none.
 const TiXmlElement* ReadFile(const std::string& file, TiXmlDocument& document) {
     const auto text = engine::files::Read(file);
-    if (text) document.Parse(text->c_str(), nullptr, TIXML_ENCODING_UTF8);
+    if (text) ParseXml(*text, document);
     if (!text || document.Error()) {
         Fail(FormatString("[%s] Load XML Failed ! ", file.c_str()));
         return nullptr;

@@ -34,7 +34,7 @@ bool CLCFG::Change(const std::string& name, const std::string& value) {
 // Where two names share a field, the later one wins.
 void CLCFG::List(Attributes& list) {
     list("Type", type, "");
-    list("ID", id, 0);
+    list.Identifier("ID", id);
     list("Keyword", key, "");
     list("Key", key, "");
     list("Caption", caption, "");

@@ -3,6 +3,15 @@
 
 #include "Platform/Types.h"
 
+// Far beyond any screen, and so far below the limit of a LONG that sums of such lengths are safe.
+inline constexpr LONG kMostPixels = 1 << 20;
+
+// Cuts toward zero and stops at kMostPixels to either side. What is no number gives 0.
+constexpr LONG WholePixels(double length) {
+    if (length > -kMostPixels && length < kMostPixels) return static_cast<LONG>(length);
+    return length > 0 ? kMostPixels : length < 0 ? -kMostPixels : 0;
+}
+
 struct tagPOINT {
     LONG x = 0;
     LONG y = 0;

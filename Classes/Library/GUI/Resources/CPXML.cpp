@@ -70,6 +70,14 @@ BOOL Read(const char* text, T& out, const T& fallback, Parse parse) {
 
 }  // namespace
 
+bool ParseXml(std::string text, TiXmlDocument& document) {
+    // The parser takes a character's length from its first byte, and would step over the end of one that is cut short.
+    constexpr std::size_t kMostFollowingBytes = 3;
+    text.append(kMostFollowingBytes, '\0');
+    document.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    return !document.Error() && document.RootElement();
+}
+
 LONG ParseInteger(const char* text) {
     return text ? static_cast<LONG>(std::strtoll(text, nullptr, 10)) : 0;
 }
@@ -81,7 +89,7 @@ float ParseReal(const char* text) {
 
 PointStruct::PointStruct(const char* text) {
     const char* comma = text ? std::strchr(text, ',') : nullptr;
-    m_point = {ParseInteger(text), comma ? ParseInteger(comma + 1) : 0};
+    m_point = {WholePixels(ParseInteger(text)), comma ? WholePixels(ParseInteger(comma + 1)) : 0};
 }
 
 SizeStruct::SizeStruct(const char* text) {

@@ -6,14 +6,18 @@
 
 #include "Library/GUI/Basics/Geometry.h"
 
+class TiXmlDocument;
 class TiXmlElement;
+
+// Reads UTF-8 text. False when it is malformed or has no element.
+bool ParseXml(std::string text, TiXmlDocument& document);
 
 // As atoi reads it, except that a number beyond 32 bits wraps. Null gives 0.
 LONG ParseInteger(const char* text);
 // As strtod reads it in the C locale, whatever the user's is. Null gives 0.
 float ParseReal(const char* text);
 
-// "x,y". A part that is missing reads as 0.
+// "x,y". A part that is missing reads as 0, and none goes beyond kMostPixels.
 class PointStruct {
 public:
     explicit PointStruct(const char* text);

@@ -19,10 +19,7 @@ namespace {
 
 // False for a file that is missing, malformed or without an element.
 bool LoadXml(const char* file, TiXmlDocument& document) {
-    const std::optional<std::string> text = engine::files::Read(TextOf(file));
-    if (!text) return false;
-    document.Parse(text->c_str(), nullptr, TIXML_ENCODING_UTF8);
-    return !document.Error() && document.RootElement();
+    return ParseXml(engine::files::Read(TextOf(file)).value_or(""), document);
 }
 
 AniFrame ReadFrame(const TiXmlElement& element, POINT shift) {

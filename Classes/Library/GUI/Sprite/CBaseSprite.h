@@ -131,8 +131,8 @@ public:
     POINT GetWorldPos() const;
     LONG GetWorldPosX() const { return GetWorldPos().x; }
     LONG GetWorldPosY() const { return GetWorldPos().y; }
-    LONG GetGuiW() const { return static_cast<LONG>(ContentSize().width); }
-    LONG GetGuiH() const { return static_cast<LONG>(ContentSize().height); }
+    LONG GetGuiW() const { return WholePixels(ContentSize().width); }
+    LONG GetGuiH() const { return WholePixels(ContentSize().height); }
     BOOL SetOffset(LONG dx, LONG dy);
     BOOL SetOffsetHorz(LONG dx) { return SetOffset(dx, 0); }
     BOOL SetOffsetVert(LONG dy) { return SetOffset(0, dy); }

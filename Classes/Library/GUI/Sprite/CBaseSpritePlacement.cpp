@@ -17,7 +17,7 @@ constexpr float kHintMargin = 20;
 // Cuts toward zero, but does not lose a pixel to the rounding errors of scaled ancestors.
 LONG ToPixel(float value) {
     constexpr float kSlack = 0.01F;
-    return static_cast<LONG>(value + std::copysign(kSlack, value));
+    return WholePixels(value + std::copysign(kSlack, value));
 }
 
 // How far an alignment moves a control's near edge from the reference's; nothing for a value that is no alignment.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Engine/System/Files.h"
 #include "Library/DRQ/Mahjong/Tile/MahUI.h"
 #include "Library/GUI/Basics/WriteLog.h"
 #include "Library/GUI/Resources/CPXML.h"
@@ -42,7 +43,7 @@ private:
 };
 
 const TiXmlElement* LoadRoot(TiXmlDocument& file) {
-    const TiXmlElement* root = file.LoadFile(GetFullPath(kFile)) ? file.RootElement() : nullptr;
+    const TiXmlElement* root = ParseXml(engine::files::Read(kFile).value_or(""), file) ? file.RootElement() : nullptr;
     if (!root) WriteLog(0, "[MAH_LOG]Load %s Error : %s ", kFile, file.Error() ? file.ErrorDesc() : "No root !");
     return root;
 }

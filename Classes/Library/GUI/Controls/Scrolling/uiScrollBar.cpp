@@ -81,8 +81,8 @@ void uiScrollBar::OnChildDragTest(GUI* child, POINT* position) {
     // On screen the track is scaled about its centre.
     const double scale = ScaleAlong();
     const LONG span = end - Along(m_thumb->GetSize()) - start;
-    const LONG first = start + static_cast<LONG>((1 - scale) * span / 2);
-    const LONG last = first + static_cast<LONG>(span * scale);
+    const LONG first = start + WholePixels((1 - scale) * span / 2);
+    const LONG last = first + WholePixels(span * scale);
     const LONG thumb = std::max(first, std::min(Along(*position), last));
     *position = MovedAlong(m_thumb->GetWorldPos(), thumb);
 
