@@ -2,6 +2,7 @@
 // at the main menu.
 #include <utility>
 
+#include "Engine/Graphics/Texture.h"
 #include "Fuzz/Targets/Servers.h"
 #include "Fuzz/Targets/Target.h"
 #include "Fuzz/Targets/UserSteps.h"
@@ -11,6 +12,7 @@
 #include "Lobby/Web/WebRequest.h"
 #include "Platform/SysFunc.h"
 #include "Player/Player.h"
+#include "Support/BuildTree.h"
 
 namespace fuzz {
 namespace {
@@ -31,6 +33,17 @@ std::string Store(std::initializer_list<const char*> entries) {
     std::string steps;
     for (const char* entry : entries) steps += Do(kStore, std::string("KW_DATA_") + entry);
     return steps;
+}
+
+// A screen that closes would drop its pictures, and decoding them again would take most of the time.
+std::vector<engine::Ref<engine::Texture>> HoldAllPictures() {
+    const std::filesystem::path assets = support::BuildTree() / "assets";
+    std::vector<engine::Ref<engine::Texture>> pictures;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(assets / "Images")) {
+        if (!entry.is_regular_file()) continue;
+        pictures.emplace_back(engine::textures::Load(entry.path().lexically_relative(assets).native()));
+    }
+    return pictures;
 }
 
 class ScreensTarget final : public Target {
@@ -122,6 +135,7 @@ private:
 
     Servers m_servers;
     support::Player m_player;
+    std::vector<engine::Ref<engine::Texture>> m_pictures = HoldAllPictures();
     std::vector<std::string> m_storedKeys;
 };
 
