@@ -47,8 +47,8 @@ public:
 
     template <class T>
     BOOL GetAttribute(const TiXmlElement* element, const std::string& name, T& out,
-                      std::type_identity_t<T> fallback) const {
-        return Attribute(GetAttribute(element, name), out, std::move(fallback));
+                      const std::type_identity_t<T>& fallback) const {
+        return Attribute(GetAttribute(element, name), out, fallback);
     }
 
     BOOL Attribute(const char* text, std::string& out, const std::string& fallback) const;
