@@ -1,6 +1,7 @@
 // Layout XML: the file is built and overlaid as a screen would do it, and the control "A" is then filled, tapped and
 // drawn.
 #include "DRQ/LayoutScene.h"
+#include "DRQ/Mahjong/MahjongArt.h"
 #include "Fuzz/Targets/Target.h"
 #include "Fuzz/Targets/UserSteps.h"
 #include "Library/DRQ/Client/Events.h"
@@ -27,6 +28,7 @@ Inputs Controls() {
         "Text='一二 three' TextColor='0xFF102030' FontSize='16' LineLimit='9' EndEllipsis='1' HorLayout='C' ";
     const std::string panel =
         "DragDrop='1' AutoScroll='1' SizeStyle='2' DisX='20' DisY='30' StartXHor='3' StartYVer='3' ";
+    const std::string tiles = "GroupID='1' GatherID='1' SelEffect='Mah.select' PutEffect='Mah.put' ";
     const std::string button = Parts("Button", {"KW_PANEL_BTN"});
     const auto cropped = [&](const char* type, const std::string& parts) {
         return Control("Crop", "C", "", Control(type, "A", panel + "ResHor='Art.block'", parts));
@@ -68,6 +70,14 @@ Inputs Controls() {
         cropped("EmotionPanel", button + Parts("Gui", {"KW_PANEL_SIGN", "KW_CHAT_EMOTION"})),
         cropped("ChatPanel", button + Parts("BMText", {"KW_CHAT_TEXT"})),
         cropped("AnnouncePanel", button + Parts("BMText", {"KW_TEXT_ANNOUNCE_HEAD", "KW_TEXT_ANNOUNCE_INFO"})),
+        Control("Mah", "A", tiles),
+        Control("HandMah", "A", tiles + "VerArr='1' BackOrder='1' TV='2101'"),
+        Control("CombMah", "A", tiles + "FromStyle='0' FromOffset='2,-3'"),
+        Control("CombMahList", "A", tiles + "DisX='4' DisY='4' StartXHor='3' EndXHor='40'"),
+        Control("PlayerMah", "A", tiles + "Local='1' GroupSpace='6' COffset='0,30' SOffset='4,0' CVerArr='0'"),
+        Control("OutMah", "A", tiles + "Local='2' LineLimit='2'"),
+        Control("WallMah", "A", tiles + "Local='0'"),
+        Control("ShowingMah", "A", tiles, Parts("Gui", {"KW_SHOWING_MAH_BLINK"})),
     };
 }
 
@@ -75,6 +85,7 @@ class LayoutTarget final : public Target {
 public:
     LayoutTarget() {
         m_scene.Art("Art.block", std::vector<support::Block>(12, {{8, 8}}));
+        support::SupplyMahjongArt(m_scene);
         for (const char* index : {"Share.xml", "Game.xml"}) GUI::LoadRes(index);
     }
 
@@ -122,6 +133,17 @@ private:
         Send<event::EventSetScrollPos>([](auto& record) { record.position = 50; });
         Send<event::EventSetCards>([](auto& record) {
             for (std::uint8_t card = 1; card <= 5; ++card) record.cards[record.count++] = card;
+        });
+        const auto fiveTiles = [](auto& record) {
+            for (std::uint8_t tile = 1; tile <= 5; ++tile) record.tiles[record.count++].value = tile;
+        };
+        Send<event::EventSetHandMahs>(fiveTiles);
+        Send<event::EventSetCombMahs>(fiveTiles);
+        Send<event::EventSetOutMahs>(fiveTiles);
+        Send<event::EventSetMahWalls>(fiveTiles);
+        Send<event::EventSetPlayerMahs>([&](auto& record) {
+            fiveTiles(record.hand);
+            fiveTiles(record.melds[record.meldCount++]);
         });
         Send<event::EventArrange>([](auto&) {});
     }

@@ -59,6 +59,17 @@ TEST_F(Edit, ShowsPlaceholderMaskOrTailButInsertsIntoTheContent) {
     EXPECT_STREQ(edit->GetText(), "");
 }
 
+TEST_F(Edit, AnEnormousMaskShowsItsTailLikeAnyOther) {
+    edit->SetEncryption(TRUE);
+    edit->SetPasswordChar(std::string(20, '*').c_str());
+    edit->SetText("secret");
+    const std::string tail = Shown();
+
+    edit->SetPasswordChar(std::string(20'000, '*').c_str());
+    edit->SetText("secret");
+    EXPECT_EQ(Shown(), tail);
+}
+
 TEST_F(Edit, CaretBlinksAfterTheTextOnlyWithTheFocus) {
     edit->SetCaretColor(kRed);
     edit->SetFontSize(20);

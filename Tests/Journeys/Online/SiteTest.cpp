@@ -1,4 +1,5 @@
 // The site screen's offers: the present, the store and the rooms.
+#include "Engine/Scene/Director.h"
 #include "Library/DRQ/Panels/uiRoomPanel.h"
 #include "OnlineJourney.h"
 #include "Screens/Online/SceneSite.h"
@@ -126,7 +127,8 @@ TEST_F(Site, ARoomWithASignCardIsEnteredOnlyAfterSigningUp) {
     constexpr int kContestRoom = 4;
     Start();
     LogInWithAccount();
-    player->Drag({850, 320}, {100, 320});
+    const engine::Size picture = engine::Director::Get().PictureSize();
+    player->Drag({picture.width * 0.85F, picture.height / 2}, {picture.width * 0.1F, picture.height / 2});
     player->Settle();
     player->Photograph("online-site-second-page");
 

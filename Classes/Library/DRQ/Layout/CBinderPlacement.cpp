@@ -20,9 +20,10 @@ struct Stretch {
 // reference stands.
 std::optional<LONG> StretchedLength(auto align, const Stretch& axis) {
     const double offset = axis.offset;
+    const LONG half = axis.referenceLength / 2;
     switch (static_cast<HOR_ALIGN>(align)) {
         case HOR_ALIGN::LEFT_LEFT: return WholePixels(offset + axis.toReference);
-        case HOR_ALIGN::CENTER_LEFT: return WholePixels(offset + axis.referenceLength / 2 + axis.toReference);
+        case HOR_ALIGN::CENTER_LEFT: return WholePixels(offset + half + axis.toReference);
         case HOR_ALIGN::RIGHT_LEFT: return WholePixels(offset + axis.referenceLength - axis.start);
         default: return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #include "Library/GUI/Text/Sprites/CEditSprite.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "Engine/Graphics/Canvas.h"
@@ -57,9 +58,13 @@ std::string CEditSprite::DisplayText() const {
 
 // A box without a width grows with the text.
 std::string_view CEditSprite::TailThatFits(std::string_view text) const {
-    while (m_box.width > 0 && !text.empty() && WidthOf(text) > m_box.width)
-        text.remove_prefix(utf8FirstCharBytes(text));
-    return text;
+    if (m_box.width <= 0) return text;
+    // By halving, since a pasted text can be long and each try measures all of it.
+    const auto without = [&](std::size_t characters) { return text.substr(utf8PrefixBytes(text, characters)); };
+    const auto counts = std::views::iota(std::size_t{0}, text.size() + 1);
+    return without(*std::ranges::partition_point(counts, [&](std::size_t dropped) {
+        return !without(dropped).empty() && WidthOf(without(dropped)) > m_box.width;
+    }));
 }
 
 int CEditSprite::getCharCount() const {
