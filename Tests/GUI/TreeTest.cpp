@@ -104,6 +104,20 @@ TEST_F(Lifetime, AControlMayRemoveItsAncestorInItsOwnUpdate) {
     EXPECT_FALSE(panel || inner);
 }
 
+TEST_F(Lifetime, AControlThatLeavesAsAnotherArrivesCostsItsNeighbourNoUpdate) {
+    Probe* leaving = Named("leaving");
+    Probe* neighbour = Named("neighbour");
+    Probe* last = Named("last");
+    leaving->onUpdate = [&] {
+        leaving->RemoveSelf(TRUE);
+        Named("newcomer");
+    };
+    Step();
+    EXPECT_EQ(neighbour->updates, 1);
+    EXPECT_EQ(last->updates, 1);
+    EXPECT_EQ(Captions(owner), "neighbourlastnewcomer");
+}
+
 TEST_F(Lifetime, AKeptControlLivesUntilItIsAttachedAgainOrDeleted) {
     const GuiPtr<Probe> kept = Named("kept");
     const GuiPtr<Probe> deleted = Named("deleted");

@@ -100,6 +100,29 @@ TEST_F(ListBox, SurvivesAnOwnerThatRefillsOrRemovesIt) {
     EXPECT_FALSE(watched);
 }
 
+TEST_F(ListBox, ADeleteButtonRemovesItsOwnRowWhateverTheOwnerDidMeanwhile) {
+    const std::vector<std::pair<std::function<void()>, std::string>> cases = {
+        {[&] {
+             list->DeleteAllItems();
+             for (const char* text : {"x", "y", "z"}) list->InsertItem(text, -1);
+         },
+         "xyz"},
+        {[&] { list->InsertItem("d", 0); }, "dac"},
+        {[&] { list->DeleteItem(1); }, "ac"},
+    };
+    for (const auto& [react, texts] : cases) {
+        list->DeleteAllItems();
+        for (const char* text : {"a", "b", "c"}) list->InsertItem(text, -1);
+        Open(1);
+        owner->react = [&](const Heard& heard) {
+            if (heard.code == UICMD_LIST_DELETE) react();
+        };
+        app.Tap({280, 70});
+        owner->react = nullptr;
+        EXPECT_EQ(Texts(), texts);
+    }
+}
+
 TEST_F(ListBox, TemplatesThatDiedAreForgotten) {
     owner->RemoveAllChilds(TRUE);
     app.Step();

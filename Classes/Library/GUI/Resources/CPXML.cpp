@@ -2,6 +2,7 @@
 
 #include <tinyxml.h>
 
+#include <cctype>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -124,9 +125,13 @@ BOOL CPXML::Attribute(const char* text, BOOL& out, BOOL fallback) const {
 BOOL CPXML::Attribute(const char* text, DWORD& out, DWORD fallback) const {
     out = fallback;
     if (!text || !*text) return FALSE;
+    // After the prefix only hexadecimal digits count: "0x" alone or "0xZZ" is no colour and keeps the default.
+    const bool hex = std::string_view(text).starts_with("0x");
+    const char* digits = hex ? text + 2 : text;
+    if (hex && !std::isxdigit(static_cast<unsigned char>(*digits))) return TRUE;
     char* end = nullptr;
-    const long long number = std::strtoll(text, &end, std::string_view(text).starts_with("0x") ? 16 : 10);
-    if (end != text) out = static_cast<DWORD>(number);
+    const long long number = std::strtoll(digits, &end, hex ? 16 : 10);
+    if (end != digits) out = static_cast<DWORD>(number);
     return TRUE;
 }
 

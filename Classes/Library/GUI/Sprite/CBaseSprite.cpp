@@ -1,6 +1,8 @@
 // The sprite's life, its flags, and the walks that update and draw the tree.
 #include "Library/GUI/Sprite/CBaseSprite.h"
 
+#include <algorithm>
+
 #include "Engine/Graphics/Canvas.h"
 #include "Platform/Text.h"
 
@@ -52,18 +54,30 @@ BOOL CBaseSprite::OnUpdate(float dt) {
     return TRUE;
 }
 
-// Goes by index, without a copy of the list, because it runs for every control in every frame.
+// Goes by index, without a copy of the list, because it runs for every control in every frame. A child may remove
+// itself or others and add new ones while it updates, so the walk holds on to the sibling after it and goes on from
+// there: counting alone would miss a removal that an append hides.
 void CBaseSprite::UpdateChildren(float dt) {
     for (std::size_t index = 0; m_lpGui && index < m_vctChilds.size();) {
-        const std::size_t count = m_vctChilds.size();
         const GUI* child = m_vctChilds[index];
+        const GuiPtr<GUI> next = index + 1 < m_vctChilds.size() ? m_vctChilds[index + 1] : nullptr;
         const engine::Ref<CBaseSprite> sprite = child->GetSprite();
         sprite->OnUpdate(dt);
-
-        const bool nextMovedUp =
-            index < m_vctChilds.size() && m_vctChilds.size() < count && m_vctChilds[index] != child;
-        if (!nextMovedUp) ++index;
+        index = NextToUpdate(index, child, next);
     }
+}
+
+std::size_t CBaseSprite::NextToUpdate(std::size_t index, const GUI* child, const GUI* next) const {
+    if (index < m_vctChilds.size() && m_vctChilds[index] == child) return index + 1;
+    const auto placeOf = [this](const GUI* control) {
+        return static_cast<std::size_t>(std::ranges::find(m_vctChilds, control) - m_vctChilds.begin());
+    };
+    if (next) {
+        if (const std::size_t place = placeOf(next); place < m_vctChilds.size()) return place;
+    }
+    if (const std::size_t place = placeOf(child); place < m_vctChilds.size()) return place + 1;
+    // Both are gone: whatever stands in the child's place now has not had its turn.
+    return index;
 }
 
 void CBaseSprite::Draw() {

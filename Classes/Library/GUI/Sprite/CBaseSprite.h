@@ -313,6 +313,7 @@ private:
     void AbandonDescendants();
 
     void UpdateChildren(float dt);
+    std::size_t NextToUpdate(std::size_t index, const GUI* child, const GUI* next) const;
     void TakePathStep();
 
     engine::Vec2 CenterOf(POINT topLeft, LONG spaceHeight) const;

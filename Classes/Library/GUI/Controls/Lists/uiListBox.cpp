@@ -36,6 +36,7 @@ void uiListBox::SetLPText(uiBMText* text) {
 void uiListBox::ForgetParts() {
     m_rows.clear();
     m_freeRows.clear();
+    m_pressedRow = nullptr;
 }
 
 const std::string& uiListBox::PieceFor(std::size_t index, std::size_t count) const {
@@ -73,6 +74,7 @@ std::unique_ptr<uiItem> uiListBox::TakeRow(const std::string& piece) {
 
 void uiListBox::RetireRow(uiItem* row) {
     if (!row) return;
+    if (row == m_pressedRow) m_pressedRow = nullptr;
     RemoveChild(row, FALSE);
     m_freeRows.emplace_back(row);
 }
@@ -139,8 +141,19 @@ void uiListBox::OnRowButton(const uiItem& row, const GUI* button, UINT index) {
         for (const auto& other : m_rows)
             if (other && other.Get() != &row) other->ShowDeleteBtn(FALSE);
     } else if (button == row.GetDeleteButton()) {
-        const GuiPtr<uiListBox> list(this);
-        SendChildCommand(UICMD_LIST_DELETE, index, 0);
-        if (list) DeleteItem(index);
+        DeleteAfterTelling(row, index);
     }
+}
+
+// The owner may refill the list while it hears of the delete, and a row that left meanwhile may already be back with
+// new content, so the row goes only if it never left, from wherever it stands now.
+void uiListBox::DeleteAfterTelling(const uiItem& row, UINT index) {
+    const GuiPtr<uiListBox> list(this);
+    m_pressedRow = &row;
+    SendChildCommand(UICMD_LIST_DELETE, index, 0);
+    if (!list) return;
+    const uiItem* pressed = std::exchange(m_pressedRow, nullptr);
+    if (!pressed) return;
+    const auto place = std::ranges::find(m_rows, pressed, [](const auto& each) { return each.Get(); });
+    if (place != m_rows.end()) DeleteItem(static_cast<UINT>(place - m_rows.begin()));
 }

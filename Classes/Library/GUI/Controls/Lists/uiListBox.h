@@ -48,10 +48,13 @@ private:
     std::unique_ptr<uiItem> TakeRow(const std::string& piece);
     void RetireRow(uiItem* row);
     void OnRowButton(const uiItem& row, const GUI* button, UINT index);
+    void DeleteAfterTelling(const uiItem& row, UINT index);
 
     std::vector<GuiPtr<uiItem>> m_rows;
     // Rows that left the list, detached and kept for the next insert.
     std::vector<std::unique_ptr<uiItem>> m_freeRows;
+    // The row whose delete button the owner is hearing of; forgotten when it leaves the list meanwhile.
+    GuiPtr<const uiItem> m_pressedRow;
     std::string m_topPiece;
     std::string m_centerPiece;
     std::string m_bottomPiece;
