@@ -160,4 +160,30 @@ TEST_F(Editor, WeightGoesIntoTheTvOverlayAndTakesEffect) {
     EXPECT_EQ(Get<CBinder>("").GetTVTool()->GetKeyFocusGui(), &Get("BOX"));
 }
 
+TEST_F(Editor, TheRemoteDrivesTheScreenAgainOnceTheEditorCloses) {
+    BuildForTV(
+        "<GUI Type='Button' Key='A' Size='40,40'/>"
+        "<GUI Type='Button' Key='B' Offset='100,0' Size='40,40'/>"
+        "<GUI Type='Button' Key='KW_BTN_EDIT_MODE' Offset='0,600' Size='40,40'/>",
+        "<UUI Key='A' TV='1101'/><UUI Key='B' TV='1102'/>");
+    const uiTVTool& navigator = *Get<CBinder>("").GetTVTool();
+    ASSERT_EQ(navigator.GetKeyFocusGui(), &Get("B"));
+    Tap("KW_BTN_EDIT_MODE");
+    Key(engine::key::kLeft);
+    EXPECT_EQ(navigator.GetKeyFocusGui(), &Get("B"));
+
+    Click(kClose);
+    Key(engine::key::kLeft);
+    EXPECT_EQ(navigator.GetKeyFocusGui(), &Get("A"));
+}
+
+TEST_F(Editor, SwitchingTvModeOnGivesTheLayoutANavigatorEvenWhenTheFileIsGone) {
+    Open(kBox);
+    ASSERT_EQ(Get<CBinder>("").GetTVTool(), nullptr);
+    Click(kTvSwitch);
+    fs::remove(assets.Path() / kFile);
+    Click(kSaveToTv);
+    EXPECT_NE(Get<CBinder>("").GetTVTool(), nullptr);
+}
+
 }  // namespace

@@ -1,4 +1,6 @@
 // The tile file and its styles, and how a single tile and a single meld look.
+#include <algorithm>
+
 #include "DRQ/Mahjong/MahjongStage.h"
 #include "Library/DRQ/Pools/CCfgRecycMng.h"
 
@@ -35,7 +37,10 @@ TEST_F(MahjongTiles, BadEntryEndsTheFileButWhatCameBeforeStays) {
 TEST_F(MahjongTiles, UnreadableFileIsLoggedOnceAndNothingIsDrawn) {
     SupplyMahjongConfig(*this, "<Config><MahFaces>");
     Build(kMahjongTable);
-    EXPECT_TRUE(log.Contains("[MAH_LOG]Load MahjongConfig.xml Error"));
+    const auto reports = std::ranges::count_if(log.Lines(), [](const std::string& line) {
+        return line.find("[MAH_LOG]Load MahjongConfig.xml Error") != line.npos;
+    });
+    EXPECT_EQ(reports, 1);
     log.Clear();
 
     Do(SeatEvent("SEAT1", PlayerMahUI::kReplace, Series(1, 13), {}, {Meld({1, 2, 3}, 1)}));

@@ -197,6 +197,19 @@ TEST_F(CardRow, DragStaysWithItsFirstCardWhenThatShifts) {
     EXPECT_EQ(CheckedOf(hand), (CardList{3, 4, 5, 6}));
 }
 
+TEST_F(CardRow, DragFromJustBelowACardFollowsNoCard) {
+    BuildRows("FlyStyle='0'");
+    hand->SetCards(Sequence(7), TRUE);
+    RECT third;
+    CardAt(hand, 2)->GetWorldRectInScale(third);
+    Press({float(third.left + 5), float(third.bottom)});
+    hand->DeleteCards({1}, TRUE);
+    const engine::Vec2 end = Strip(hand, 4);
+    MoveTo(end);
+    Release(end);
+    EXPECT_EQ(CheckedOf(hand), (CardList{4, 5, 6}));
+}
+
 TEST_F(CardRow, DragForgetsItsFirstCardWhenThatLeaves) {
     BuildRows("FlyStyle='0'");
     hand->SetCards(Sequence(7), TRUE);

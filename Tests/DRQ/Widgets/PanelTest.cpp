@@ -111,6 +111,16 @@ TEST_F(Panels, FullChatReusesItsOldestLine) {
     EXPECT_EQ(TapItem(panel.GetButton(2)), 2);
 }
 
+TEST_F(Panels, FullChatTakesATextEvenIntoASlotWhoseLineWasNeverMade) {
+    // An emotion template without art makes no line, yet its items are made.
+    auto& panel = BuildPanel<uiChatPanel>("Type='ChatPanel' DisX='300' DisY='60'",
+                                          std::string(kItem) + "<GUI Type='Gui' Key='KW_CHAT_EMOTION'/>");
+    panel.SetChatMaxCount(2);
+    for (const char* text : {"a", "b"}) EXPECT_FALSE(panel.InsertChat(text));
+    EXPECT_TRUE(panel.InsertChat("c"));
+    EXPECT_EQ(panel.GetButtonCount(), 2U);
+}
+
 TEST_F(Panels, AnnouncementsAreAsTallAsTheirTextsEvenWhenThereIsOnlyOne) {
     auto& panel =
         BuildPanel<uiAnnouncePanel>("Type='AnnouncePanel' DisY='8' ResHor='List.Icons'", std::string(kItem) + R"(

@@ -233,6 +233,7 @@ private:
 
     UINT SwitchInTurn(const Cards& cards, BOOL checked);
     Cards CardsMeeting(const RECT& rect) const;
+    uiCard* CardAtPoint(POINT point) const;
     BOOL ApplyDrag();
     bool FollowDrag();
     void EndDrag();

@@ -112,11 +112,24 @@ BOOL uiPlayCards::ApplyDrag() {
     return TRUE;
 }
 
+// The shown card whose uncovered part holds a screen point: the card the finger is on. A part ends before its right
+// and bottom edges, where the neighbour's begins.
+uiCard* uiPlayCards::CardAtPoint(POINT point) const {
+    const engine::Vec2 scale = RequireSprite().WorldScale();
+    const UINT count = CountCards();
+    int index = 0;
+    for (uiCard* card : AllCards()) {
+        const RECT visible = GetCardRect(index++, card, count, scale.x, scale.y);
+        const bool holds =
+            point.x >= visible.left && point.x < visible.right && point.y >= visible.top && point.y < visible.bottom;
+        if (card->IsRender() && holds) return card;
+    }
+    return nullptr;
+}
+
 void uiPlayCards::OnCursorDown(UINT, LONG x, LONG y) {
     if (!IsCapture() || !m_checkRect) return;
-    // An empty rectangle meets nothing, so the point counts as a pixel. The last card there is the one on top.
-    const Cards touched = CardsMeeting({x - 1, y - 1, x, y});
-    uiCard* anchor = touched.empty() ? nullptr : touched.back();
+    uiCard* anchor = CardAtPoint({x, y});
     m_drag = {true, {x, y}, anchor, anchor ? anchor->GetWorldPosX() : 0};
 }
 

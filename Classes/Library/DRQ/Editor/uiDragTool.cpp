@@ -4,6 +4,8 @@
 #include "Library/GUI/Basics/WriteLog.h"
 #include "Library/GUI/Controls/Buttons/uiButton.h"
 #include "Library/GUI/Controls/Displays/uiStyleCtrl.h"
+#include "Library/GUI/Scene/CBaseScene.h"
+#include "Library/GUI/Sprite/CBaseSprite.h"
 #include "Platform/Text.h"
 
 namespace {
@@ -36,6 +38,7 @@ void uiDragTool::Open(CBinder* root) {
     sm_XMLKey = root->GetSource().key;
     sm_XMLID = root->GetSource().screenClass;
     g_lpDragTool->SetRender(TRUE);
+    g_lpDragTool->TakeKeyFocus();
     ShowOpenButton(root, FALSE);
 }
 
@@ -48,7 +51,23 @@ void uiDragTool::Discard() {
 
 void uiDragTool::OnBtnClose() {
     SetRender(FALSE);
+    GiveKeyFocusBack();
     ShowOpenButton(m_root, TRUE);
+}
+
+// The editor keeps the keys from the screen while it is open, and the screen has them back when it closes: on a TV
+// the remote would do nothing otherwise.
+void uiDragTool::TakeKeyFocus() {
+    const CBaseScene* scene = GetSprite()->GetRootScene();
+    if (scene && scene->GetKeyFocus() != this) m_keyFocusBefore = scene->GetKeyFocus();
+    SetKeyFocus();
+}
+
+// Whoever took the keys while the editor was open, such as a navigator made by a save to TV, keeps them.
+void uiDragTool::GiveKeyFocusBack() {
+    CBaseScene* scene = GetSprite()->GetRootScene();
+    if (scene && scene->GetKeyFocus() == this) scene->SetKeyFocus(m_keyFocusBefore);
+    m_keyFocusBefore = nullptr;
 }
 
 BOOL uiDragTool::OnCreate(LONG, LONG) {
@@ -56,7 +75,7 @@ BOOL uiDragTool::OnCreate(LONG, LONG) {
     SetSize(m_root->GetGui()->GetGuiW(), m_root->GetGui()->GetGuiH());
     if (!m_mask && !(MakeCanvas() && MakeToolbar() && MakeTvFields())) return FALSE;
     m_tvSwitch->SetCheck(uiTVTool::IsTVMode(), TRUE);
-    SetKeyFocus();
+    TakeKeyFocus();
     return TRUE;
 }
 
@@ -259,10 +278,18 @@ void uiDragTool::OnBtnSaveToTV() {
 
 BOOL uiDragTool::RefreshTV() {
     if (!m_root) return FALSE;
-    // This makes the navigator, if the layout has none.
-    if (uiTVTool::IsTVMode()) m_root->UpdateCfgGuis(sm_XMLFile, sm_XMLKey, uiTVTool::kOverlayId);
-    if (uiTVTool* navigator = m_root->GetTVTool()) navigator->EnableTVTool(uiTVTool::IsTVMode());
-    if (!uiTVTool::IsTVMode()) m_root->InitTVTool(nullptr);
+    if (!uiTVTool::IsTVMode()) {
+        if (uiTVTool* navigator = m_root->GetTVTool()) navigator->EnableTVTool(FALSE);
+        m_root->InitTVTool(nullptr);
+        return TRUE;
+    }
+    // The navigator comes first, so that the remote works even when the file cannot be read again.
+    if (!m_root->GetTVTool()) {
+        m_root->InitTVTool(uiTVTool::CreateOneTVTool(m_root));
+        if (uiTVTool* navigator = m_root->GetTVTool()) navigator->BringToTop();
+    }
+    m_root->UpdateCfgGuis(sm_XMLFile, sm_XMLKey, uiTVTool::kOverlayId);
+    if (uiTVTool* navigator = m_root->GetTVTool()) navigator->EnableTVTool(TRUE);
     return TRUE;
 }
 

@@ -83,6 +83,8 @@ private:
     void Record(const CBinder* binder, const char* attribute, std::string value);
     BOOL RefreshTV();
     void Tell(BOOL saved) const;
+    void TakeKeyFocus();
+    void GiveKeyFocusBack();
 
     BinderPtr m_root;
     // Under the last touch, parents first.
@@ -96,6 +98,8 @@ private:
     GuiPtr<uiPushButton> m_tvSwitch;
     GuiPtr<uiEditCtrl> m_weight;
     std::vector<Command> m_commands;
+    // The control that held the screen's keys before the editor took them.
+    GuiPtr<GUI> m_keyFocusBefore;
 };
 
 inline GuiPtr<uiDragTool> g_lpDragTool;

@@ -40,9 +40,17 @@ BOOL uiAnnouncePanel::InsertAnnounce(const char* head, const char* info, const c
 BOOL uiAnnouncePanel::CreateAnnounce(const char* head, const char* info, const char* end) {
     if ((!m_templates.head && !m_templates.info) || !CreateButton()) return FALSE;
     GUI& item = *NewestItem();
-    const AnInfo entry{MakeText("AnnounceHead", m_templates.head, item, head),
-                       MakeText("AnnounceInfo", m_templates.info, item, info),
-                       MakeText("AnnounceEnd", m_templates.end, item, end)};
+    // An announcement that lacks a text its template asks for is not recorded, and the item stays as far as it got.
+    const auto make = [&](GuiPtr<uiBMText>& slot, const char* caption, uiBMText* model, const char* text) {
+        slot = MakeText(caption, model, item, text);
+        return !model || slot;
+    };
+    AnInfo entry;
+    if (!make(entry.head, "AnnounceHead", m_templates.head, head) ||
+        !make(entry.info, "AnnounceInfo", m_templates.info, info) ||
+        !make(entry.end, "AnnounceEnd", m_templates.end, end)) {
+        return FALSE;
+    }
     const LONG height = HeightWithOffset(entry.head, m_templates.head) +
                         HeightWithOffset(entry.info, m_templates.info) + (entry.end ? entry.end->GetGuiH() : 0);
     m_entries.resize(GetButtonCount());

@@ -21,9 +21,11 @@ BOOL uiChatPanel::InsertChat(const char* text) {
     } else if (!CreateChat()) {
         return FALSE;
     }
+    // A reused slot whose line was never made still counts as the text being shown in turn.
     const UINT newest = GetButtonCount() - 1;
     if (uiBMText* line = GetTextChat(newest)) line->SetText(text);
-    return ArrangeButton(newest);
+    ArrangeButton(newest);
+    return TRUE;
 }
 
 BOOL uiChatPanel::CreateChat() {

@@ -49,7 +49,13 @@ BOOL OutMahUI::AddOneMah(const TMAH_C& tile) {
     m_tiles.push_back(tile);
     MarkDirty();
     HandMahUI& last = *m_lines.back();
-    return std::cmp_less(last.GetMahCount(), m_lineLimit) ? last.AddOneMah(tile) : BOOL{AddLine({tile})};
+    // The tile is kept whatever its line does with it, so only a new line that cannot be made stops a run of discards.
+    if (std::cmp_less(last.GetMahCount(), m_lineLimit)) {
+        last.AddOneMah(tile);
+    } else if (!AddLine({tile})) {
+        return FALSE;
+    }
+    return TRUE;
 }
 
 int OutMahUI::AddMahs(const std::vector<TMAH_C>* tiles) {

@@ -42,9 +42,11 @@ private:
     const TiXmlElement* m_element;
 };
 
-const TiXmlElement* LoadRoot(TiXmlDocument& file) {
+// Faces and groups come from the one file, so only its first reading says that it cannot be read.
+const TiXmlElement* LoadRoot(TiXmlDocument& file, bool readBefore) {
     const TiXmlElement* root = ParseXml(engine::files::Read(kFile).value_or(""), file) ? file.RootElement() : nullptr;
-    if (!root) WriteLog(0, "[MAH_LOG]Load %s Error : %s ", kFile, file.Error() ? file.ErrorDesc() : "No root !");
+    if (!root && !readBefore)
+        WriteLog(0, "[MAH_LOG]Load %s Error : %s ", kFile, file.Error() ? file.ErrorDesc() : "No root !");
     return root;
 }
 
@@ -129,7 +131,7 @@ BOOL MahUI::LoadMahFace() {
     if (std::exchange(ms_bFacesLoaded, true)) return TRUE;
     ms_tMahFaces.clear();
     TiXmlDocument file;
-    const TiXmlElement* root = LoadRoot(file);
+    const TiXmlElement* root = LoadRoot(file, ms_bConfigLoaded);
     const TiXmlNode* faces = root ? root->FirstChild("MahFaces") : nullptr;
     if (!faces) return FALSE;
 
@@ -145,7 +147,7 @@ BOOL MahUI::LoadMahjongConfig() {
     if (std::exchange(ms_bConfigLoaded, true)) return TRUE;
     ms_tMahGroupConfigs.clear();
     TiXmlDocument file;
-    const TiXmlElement* root = LoadRoot(file);
+    const TiXmlElement* root = LoadRoot(file, ms_bFacesLoaded);
     if (!root) return FALSE;
 
     for (const TiXmlNode* node = root->FirstChild("MahGroup"); node; node = node->NextSibling()) {
