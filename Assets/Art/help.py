@@ -1,9 +1,9 @@
 """The pages that teach the game."""
 
 from Art import cards, style
-from Art.style import BLUE, BROWN, CRIMSON, GOLD_LEAF, INK, ORANGE, RED
+from Art.style import BLUE, BROWN, CRIMSON, INK, ORANGE, RED
 from Tools.catalog import picture
-from Tools.svg import at, circle, line, rect, text
+from Tools.svg import at, line, rect, text
 
 PAGE = (840, 476)
 MARGIN = 16
@@ -33,15 +33,17 @@ def goal():
 
 
 def bidding():
-    def label(x, y, name, tone):
-        return at(x, y, style.button_face((116, 54), tone), style.outlined(58, 24, name, 21, tone.edge))
+    # The choices are named in words: a picture of a button here would invite a tap that does nothing.
+    def label(y, name, tone):
+        return text(92, y, f"「{name}」", 26, tone.edge)
 
     steps = (("发牌", cards.row(24, 0, "背 背 背 背 背", 16), "每人 17 张"),
-             ("叫地主", label(34, -4, "叫地主", ORANGE) + label(34, 48, "不叫", BLUE), "牌好就叫"),
-             ("抢地主", label(34, -4, "抢地主", ORANGE) + label(34, 48, "不抢", BLUE), "每抢一次 ×2"),
+             ("叫地主", label(24, "叫地主", ORANGE) + label(76, "不叫", BLUE), "牌好就叫"),
+             ("抢地主", label(24, "抢地主", ORANGE) + label(76, "不抢", BLUE), "每抢一次 ×2"),
              ("拿底牌", cards.row(20, 0, "大王 ♠2 ♥A", 36), "3 张归地主"))
+    onward = line("M188 103H203M197 97L203 103L197 109", CRIMSON, 3)
     boxes = (at(MARGIN + 208 * i, 54, style.well(0, 0, 184, 206), text(92, 28, name, 26, CRIMSON), at(0, 58, drawing),
-                text(92, 180, remark, 22, INK), line("M192 94L200 103L192 112", CRIMSON, 4) if i < 3 else "")
+                text(92, 180, remark, 22, INK), onward if i < 3 else "")
              for i, (name, drawing, remark) in enumerate(steps))
     return "".join(boxes) + points(294, "有人叫地主后，别人可以抢，最后抢到的人当地主。",
                                    "如果没有人叫，第一个叫牌的人当地主。",
@@ -71,8 +73,9 @@ def scoring():
     cells = (at(MARGIN + 408 * (i % 2), 122 + 56 * (i // 2), style.well(0, 0, 400, 50), words(16, 25, name, 23),
                 text(324, 25, remark, 20, BROWN, anchor="end"), text(362, 25, factor, 27, CRIMSON))
              for i, (name, remark, factor) in enumerate(multiples))
-    return (rect(MARGIN, 54, 808, 58, 12, style.LACQUER, stroke=GOLD_LEAF, stroke_width=2)
-            + text(420, 83, "每位农民输赢 = 底分 × 倍数，地主输赢是它的两倍", 27, style.CREAM) + "".join(cells)
+    # The rule stands out in colour alone: a raised red bar would read as a button.
+    return (style.well(MARGIN, 54, 808, 58) + text(420, 83, "每位农民输赢 = 底分 × 倍数，地主输赢是它的两倍", 27, CRIMSON)
+            + "".join(cells)
             + points(370, "任务：用指定的牌型打出最后一手，自己的得分再翻倍。",
                      "福星：赢了得分翻倍，输了不扣分。大福星人人有份。"))
 
@@ -101,12 +104,11 @@ PAGES = (
 def page(number, title, body):
     clouds = (at(420 + side * (len(title) * 16 + 52), 24, style.cloud("#d9ac5e", 4), scale=0.55, mirror=side < 0)
               for side in (-1, 1))
-    dots = (circle(420 + 26 * (i - (len(PAGES) - 1) / 2), 454, 7, CRIMSON if i == number else "#d9b878")
-            for i in range(len(PAGES)))
-    turns = words(MARGIN + 20, 454, f"‹ {PAGES[number - 1][0]}", 20, BROWN) if number else ""
-    if number + 1 < len(PAGES):
-        turns += text(804, 454, f"向左拖动：{PAGES[number + 1][0]} ›", 20, BROWN, anchor="end")
-    return text(420, 24, title, 30, RED.edge, letter_spacing=2) + "".join(clouds) + body + "".join(dots) + turns
+    # Pages turn only by dragging, so the foot says so in plain words and draws nothing that looks like a button.
+    last = len(PAGES) - 1
+    way = "向左拖动，翻到下一页" if number == 0 else "向右拖动，翻回上一页" if number == last else "左右拖动翻页"
+    foot = text(420, 454, f"第 {number + 1} 页，共 {len(PAGES)} 页　·　{way}", 20, BROWN)
+    return text(420, 24, title, 30, RED.edge, letter_spacing=2) + "".join(clouds) + body + foot
 
 
 picture("Help.Book", (900, 580), style.dialog((900, 580), "游戏帮助"))

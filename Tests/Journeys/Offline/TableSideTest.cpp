@@ -69,4 +69,37 @@ TEST_F(TableSide, PanelsOpenAndCloseOnATouchOutside) {
     }
 }
 
+TEST_F(TableSide, EmotionAndChatButtonsSwitchBetweenTheirPanels) {
+    StartPlaying();
+    Open("KW_BTN_EMOTION", "emotions");
+    player->Tap("KW_BTN_CHAT");
+    player->Settle();
+    EXPECT_TRUE(player->Sees("KW_GUI_CHAT_BACK"));
+    EXPECT_FALSE(player->Sees("KW_GUI_EMOTION_BACK"));
+    EXPECT_FALSE(player->Sees("KW_EMOTION_CHAT_BUBBLE_1"));
+
+    player->Tap("KW_BTN_EMOTION");
+    player->Settle();
+    EXPECT_TRUE(player->Sees("KW_GUI_EMOTION_BACK"));
+    EXPECT_FALSE(player->Sees("KW_GUI_CHAT_BACK"));
+    EXPECT_FALSE(player->Sees(kBubble));
+}
+
+TEST_F(TableSide, SettingsOverTheResultShowOneCloseThatClosesOnlyThem) {
+    StartPlaying();
+    PlayToTheResult(*player);
+    Open("KW_BTN_SET_INGAME", "settings-over-result");
+    EXPECT_THROW(player->PixelOf(player->Get("EndBtnClose")), PlayerStuck) << "the result's cross shows too";
+
+    // The settings' cross is a picture: a touch on it closes them because it lies outside them.
+    RECT cross;
+    player->Get("KW_SET_INGAME_CLOSE").GetWorldRectInScale(cross);
+    player->Tap(engine::Vec2{(cross.left + cross.right) / 2.0F, (cross.top + cross.bottom) / 2.0F});
+    player->Settle();
+    EXPECT_FALSE(player->Sees("KW_GUI_SET_INGAME"));
+    EXPECT_TRUE(player->Sees(kResultPanel));
+    player->Tap("EndBtnClose");
+    EXPECT_FALSE(player->Sees(kResultPanel));
+}
+
 }  // namespace
