@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "Engine/System/Files.h"
 #include "Platform/Bridge/ITV.h"
+#include "Platform/Bridge/JavaMethods.h"
 #include "Platform/Bridge/JniBridge.h"
 #include "Platform/Bridge/MsgBoxInvoke.h"
 #include "Platform/Bridge/TimerInvoke.h"
@@ -82,6 +85,18 @@ TEST(Storage, SurvivesARestart) {
               fs::perms::owner_read | fs::perms::owner_write);
 }
 
+TEST(Storage, ATextTooLargeForJavaCallsNothing) {
+    TestJava java;
+    SysFunc::SaveStringData("KEY", "kept");
+    // Beyond the whole of Java's heap, so that no string can be made of it.
+    const std::string huge(64 << 20, 'x');
+    SysFunc::SaveStringData("KEY", huge.c_str());
+    SysFunc::SaveStringData(huge.c_str(), "value");
+    EXPECT_EQ(Stored("KEY"), "kept");
+    EXPECT_TRUE(java.log.Contains("SaveStringData was not called"));
+    EXPECT_FALSE(java.log.Contains("threw"));
+}
+
 TEST(Storage, DamagedFileIsSetAside) {
     TestJava java;
     SysFunc::SaveStringData("KEY", "value");
@@ -121,6 +136,17 @@ TEST(Device, GaugesHaveAScaleAndTheCalendarFollowsTheClock) {
     clock.Advance(7s);
     SysFunc::GetCurCalendar(year, month, day, hour, minute, second);
     EXPECT_THAT((std::array{year, month, second}), ElementsAre(2024, 6, 7));
+}
+
+TEST(Device, EachInfoIndexHasItsOwnTextAndTheNewIdIsUsed) {
+    TestJava java({.screenWidth = 800, .screenHeight = 480});
+    std::set<std::string> texts;
+    for (int index = INFO_UNIQUE_ID; index <= INFO_NEW_UNIQUE_ID; ++index) {
+        EXPECT_TRUE(texts.insert(GetInfoFormJava_android(index)).second) << index;
+    }
+    EXPECT_EQ(Info(SysFunc::GetUniqueIdentifier), GetInfoFormJava_android(INFO_NEW_UNIQUE_ID));
+    EXPECT_EQ(SysFunc::GetScreenWidth(), 800);
+    EXPECT_EQ(SysFunc::GetScreenHeight(), 480);
 }
 
 TEST(Device, VibratesOnlyWhenSwitchedOn) {
@@ -194,6 +220,8 @@ TEST(WebPages, OnlyHttpAndHttpsOpen) {
     WebInvoke::cancelWebPage();
     WebInvoke::refresh();
     EXPECT_THAT(java.pages, ElementsAre("https://localhost/a", "http://localhost/b"));
+    // The screen gives the height first; Java takes the width first.
+    EXPECT_TRUE(java.log.Contains("a view of 20 x 10"));
 }
 
 TEST(TvLauncher, HandsOverLoginAndRoomAfterTheCall) {

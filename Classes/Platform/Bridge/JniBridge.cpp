@@ -119,6 +119,10 @@ JavaCall::~JavaCall() {
     if (m_frame) m_frame->PopLocalFrame(nullptr);
 }
 
+void JavaCall::Unmade() const {
+    engine::LogError("The Java method %s was not called: a text could not be made into a string", m_name);
+}
+
 bool JavaCall::Threw() const {
     if (!*this || !ClearException(Env())) return false;
     engine::LogError("The Java method %s threw", m_name);

@@ -4,6 +4,7 @@
 #include <jni.h>
 
 #include <string>
+#include <tuple>
 
 struct JavaMethodInfo {
     JNIEnv* env = nullptr;
@@ -37,8 +38,9 @@ std::string ConverString(const char* text, const char* sourceCharset);
 namespace platform {
 
 // One call of a static method of the Java part. A `const char*` argument passes as a Java string. When the method
-// cannot be reached, or throws, the answer is 0, false, null or empty. Every local reference made while the call object
-// lives, the answer too, dies with it.
+// cannot be reached, a text cannot be made into a string, or the method throws, Java is not called or its answer is
+// dropped: the answer is 0, false, null or empty. Every local reference made while the call object lives, the answer
+// too, dies with it.
 //
 //     JavaCall("LoadIntData", "(Ljava/lang/String;)I").Int(key);
 class JavaCall {
@@ -52,7 +54,11 @@ public:
     JNIEnv* Env() const { return m_method.env; }
 
     void Void(auto... arguments) {
-        if (*this) Env()->CallStaticVoidMethod(m_method.classID, m_method.methodID, Pass(arguments)...);
+        if (!*this) return;
+        const std::tuple passed{Pass(arguments)...};
+        if (!AllMade(passed)) return;
+        std::apply([&](auto... each) { Env()->CallStaticVoidMethod(m_method.classID, m_method.methodID, each...); },
+                   passed);
         Threw();
     }
     int Int(auto... arguments) { return Call(&JNIEnv::CallStaticIntMethod, arguments...); }
@@ -64,13 +70,26 @@ private:
     template <class Result>
     Result Call(Result (JNIEnv::*call)(jclass, jmethodID, ...), auto... arguments) {
         if (!*this) return {};
-        const Result result = (Env()->*call)(m_method.classID, m_method.methodID, Pass(arguments)...);
+        const std::tuple passed{Pass(arguments)...};
+        if (!AllMade(passed)) return {};
+        const Result result = std::apply(
+            [&](auto... each) { return (Env()->*call)(m_method.classID, m_method.methodID, each...); }, passed);
         return Threw() ? Result{} : result;
     }
 
     jstring Pass(const char* text) const { return str2jstring(Env(), text, "UTF-8"); }
     jstring Pass(char* text) const { return str2jstring(Env(), text, "UTF-8"); }
     static auto Pass(auto value) { return value; }
+
+    // Java would take a string that could not be made, a text too large for its heap, for null.
+    bool AllMade(const auto& passed) const {
+        const bool made = std::apply([](auto... each) { return (Made(each) && ...); }, passed);
+        if (!made) Unmade();
+        return made;
+    }
+    static bool Made(jstring text) { return text != nullptr; }
+    static bool Made(auto) { return true; }
+    void Unmade() const;
     bool Threw() const;
 
     const char* m_name;

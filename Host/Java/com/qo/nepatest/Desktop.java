@@ -37,6 +37,7 @@ final class Desktop {
         services.callbacks.deliver(services.core);
         services.socket.deliver(services.core);
         services.timer.deliver(services.core);
+        services.web.deliver();
     }
 
     static void answerBox(int notifyId, int index) {

@@ -25,10 +25,10 @@ final class Device {
 
     static String model() { return System.getProperty("os.name") + " " + System.getProperty("os.arch"); }
 
-    /** The indices are those of the core's DeviceInfo. */
+    /** The indices are those of the core's DeviceInfo. The old form of the id is the first half of the new one. */
     String info(int index) {
         switch (index) {
-            case 0:
+            case 0: return HexFormat.of().formatHex(id(), 0, ID_BYTES / 2);
             case 7: return HexFormat.of().formatHex(id());
             case 1: return SysFunc.class.getPackageName();
             case 2: return version;

@@ -64,11 +64,17 @@ public final class SysFunc {
 
     public static void operateTimer(boolean start, int period) { services().timer.setPeriod(start ? period : 0); }
 
-    /** Pages open in the user's browser, which is not ours to size, close or reload: a refresh opens it again. */
+    /**
+     * Pages open in the user's browser, which is not ours to size, close or reload: a refresh opens it again. The view
+     * that a screen asks for is only logged.
+     */
     public static void WebInvoke_toJava(String url, String name, int width, int height, int mode) {
         if (mode == WEB_DOWNLOAD_PNG) services().web.download(url, services().writable, name + ".png");
+        if (mode == WEB_REQUEST_PAGE) {
+            Desktop.log("The page asked for in a view of " + width + " x " + height + " opens in the browser");
+            services().requestedPage = url;
+        }
         if (mode == WEB_OPEN_URL || mode == WEB_REQUEST_PAGE) Desktop.openPage(url);
-        if (mode == WEB_REQUEST_PAGE) services().requestedPage = url;
         if (mode == WEB_CANCEL) services().requestedPage = null;
         if (mode == WEB_REFRESH && services().requestedPage != null) Desktop.openPage(services().requestedPage);
     }
