@@ -33,13 +33,16 @@ const char* GetFormatString(const char* format, ...) {
 }
 
 void CBaseFunc::stovs(std::string_view text, std::string_view separator, std::vector<std::string>& out) {
-    // `text` may be one of the strings in `out`.
+    // `text` may be one of the strings in `out`. The text is cut with one separator after it, so that a separator
+    // of several characters that overlaps its end cuts there: "ax" at "xx" is "a" alone.
     std::vector<std::string> pieces;
     if (!text.empty() && !separator.empty()) {
-        for (std::size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + separator.size())) {
-            pieces.emplace_back(text.substr(0, end));
+        const std::string closed = std::string(text) + std::string(separator);
+        std::string_view rest = closed;
+        for (std::size_t end; rest.size() >= separator.size() && (end = rest.find(separator)) != rest.npos;
+             rest.remove_prefix(end + separator.size())) {
+            pieces.emplace_back(rest.substr(0, end));
         }
-        pieces.emplace_back(text);
     }
     out = std::move(pieces);
 }

@@ -1,11 +1,16 @@
 #include "Screens/AppDelegate.h"
 
 #include "Engine/Audio/Audio.h"
+#include "Engine/Graphics/Display.h"
 #include "Engine/Scene/Director.h"
+#include "Platform/SysFunc.h"
 #include "Screens/Flow/CSceneFlow.h"
 
 bool AppDelegate::OnLaunch() {
-    engine::Director::Get().SetFrameSeconds(1.0 / 60);
+    engine::Director& director = engine::Director::Get();
+    director.SetView(engine::Display::Shared());
+    if (SysFunc::IsIPhone()) director.SetHighResolution(true);
+    director.SetFrameSeconds(1.0 / 60);
     CSceneFlow::Install();
     ISceneFlow::init();
     return true;

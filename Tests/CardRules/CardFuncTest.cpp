@@ -33,6 +33,16 @@ TEST(Splitting, KeepsEmptyPiecesAndJoinsBack) {
     }
 }
 
+TEST(Splitting, ALongSeparatorCutsOnlyAtWholeOccurrencesOfTheClosedText) {
+    const std::pair<std::string, Texts> cases[] = {
+        {"x", {""}}, {"ax", {"a"}}, {"axxb", {"a", "b"}}, {"xxa", {"", "a"}}, {"ab", {"ab"}}};
+    for (const auto& [text, expected] : cases) {
+        Texts pieces;
+        CBaseFunc::stovs(text, "xx", pieces);
+        EXPECT_EQ(pieces, expected) << text;
+    }
+}
+
 TEST(CardBytes, EveryCardRoundTripsThroughColourNumberAndName) {
     for (CardByte card = 1; card <= kBigJokerCard; ++card) {
         EXPECT_EQ(CCardFunc::card(CCardFunc::cardcolor(card), CCardFunc::cardnum(card)), card);

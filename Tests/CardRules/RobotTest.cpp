@@ -124,6 +124,7 @@ TEST(RobotFollow, PicksByHandRoleAndUrgency) {
         {"366TTAA", {kNext, 9, 9}, kNext, Pair, "55", "AA"},
         {"366TTAA", {kNext, 9, 9}, kBefore, Pair, "55", "TT"},
         {"38888", {kNext, 9, 9}, kBefore, Three, "555", ""},
+        {"38888", {kNext, 9, 9}, kBefore, None, "555", "8888"},
         {"38888", {kBefore, 9, 9}, kNext, Three, "555", "8888"},
         {"358888K", {kBefore, 1, 9}, kBefore, Single, "4", "8888"},
         {"37QA", {kBefore, 9, 9}, kBefore, Single, "5", "7"},

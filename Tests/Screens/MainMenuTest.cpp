@@ -1,7 +1,9 @@
 #include "Library/GUI/Controls/Lists/uiListBox.h"
 #include "Library/GUI/Controls/Scrolling/uiScrollBar.h"
+#include "Library/GUI/Text/uiEditCtrl.h"
 #include "Lobby/Data/DataAcq.h"
 #include "Platform/ServiceSettings.h"
+#include "Screens/Account/CurrentUser.h"
 #include "Screens/Account/StoredLogins.h"
 #include "Screens/Account/StoredValues.h"
 #include "Screens/MainMenu/Announcement.h"
@@ -100,6 +102,22 @@ TEST_F(MainMenu, EachPlatformListsItsOwnNamesToChooseOrForget) {
     Tap("KW_BTN_LOGIN_TARLO");
     EXPECT_EQ(lobby->requests, std::vector<std::string>{"login bob:bob's secret"});
     EXPECT_EQ(lobby->userType, ILobby::USERTYPE_RUSK);
+}
+
+TEST_F(MainMenu, ChoosingTheLastPlatformAgainKeepsATypedPassword) {
+    currentuser::Become(ILobby::USERTYPE_TARLO, "ann");
+    Walk({SCENE_MAINMENU, SCENE_REGISTER, SCENE_MAINMENU});
+    const auto& name = Get<uiEditCtrl>("KW_EDIT_USERNAME");
+    const auto& password = Get<uiEditCtrl>("KW_EDIT_PASSWORD");
+    Tap("KW_BTN_CHANGE_USER");
+    TypeInto("KW_EDIT_PASSWORD", "typed");
+    Tap("KW_BTN_TARLO");
+    EXPECT_STREQ(name.GetText(), "ann");
+    EXPECT_STREQ(password.GetText(), "typed");
+
+    Tap("KW_BTN_RUSK");
+    EXPECT_STREQ(name.GetText(), "");
+    EXPECT_STREQ(password.GetText(), "");
 }
 
 TEST_F(MainMenu, RegistrationCanBeAWebPageInsideOrOutsideTheGame) {

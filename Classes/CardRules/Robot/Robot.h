@@ -126,6 +126,7 @@ private:
 
     // Following threes and sequences, in RobotFollowGroups.cpp.
     FollowResult FollowToGroup(AIPlayOut& out) const;
+    FollowResult PassOnPartnersGroup() const;
     FollowResult FollowToShun(AIPlayOut& out) const;
     FollowResult FollowToLian(AIPlayOut& out) const;
     FollowResult FollowToPlane(AIPlayOut& out) const;

@@ -55,7 +55,22 @@ FollowResult CRobot::FollowUpBanker(AIPlayOut& out) const {
         case Single: return PlayOrPass(BankerPlayed() ? UpFollowsBankersSingle(out) : UpFollowsPartnersSingle(out));
         case Pair: return PlayOrPass(BankerPlayed() ? UpFollowsBankersPair(out) : UpFollowsPartnersPair(out));
         case Bomb: return PlayOrPass(BankerPlayed() && BankerCards() < 3 && CanBomb() && OutBeatingBomb(out));
-        default: return BankerPlayed() ? FollowToGroup(out) : FollowResult::Pass;
+        default: return BankerPlayed() ? FollowToGroup(out) : PassOnPartnersGroup();
+    }
+}
+
+// A partner's group is left to stand, while a play of a kind that the robot does not know goes on to the bombs.
+FollowResult CRobot::PassOnPartnersGroup() const {
+    switch (m_previous.type) {
+        case Straight:
+        case DoubleStraight:
+        case Plane:
+        case PlaneWithSingles:
+        case PlaneWithPairs:
+        case Three:
+        case ThreeWithSingle:
+        case ThreeWithPair: return FollowResult::Pass;
+        default: return FollowResult::Undecided;
     }
 }
 

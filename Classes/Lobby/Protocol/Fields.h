@@ -21,6 +21,11 @@ struct BoundedText {
     std::size_t maxLength;
 };
 
+// An eight-byte integer. It needs saying, as a `long`, and so `std::int64_t`, takes four bytes on the wire.
+struct Int64 {
+    std::int64_t& value;
+};
+
 // A list with a one-byte count.
 template <class Item>
 struct List {
@@ -35,6 +40,13 @@ std::string_view Cut(const std::string& text, std::size_t maxLength);
 
 bistream& operator>>(bistream& in, Text field);
 bistream& operator>>(bistream& in, BoundedText field);
+
+inline bistream& operator>>(bistream& in, Int64 field) {
+    long long value = 0;
+    in >> value;
+    field.value = value;
+    return in;
+}
 
 template <class Item, std::size_t N>
 bistream& operator>>(bistream& in, std::array<Item, N>& items) {

@@ -18,8 +18,8 @@ static bistream& operator>>(bistream& in, Place& place) {
 }
 
 static bistream& operator>>(bistream& in, PlayerNumbers& numbers) {
-    return in >> numbers.silver >> numbers.score >> numbers.experience >> numbers.wins >> numbers.losses >>
-           numbers.draws >> numbers.escapes;
+    return in >> Int64{numbers.silver} >> Int64{numbers.score} >> numbers.experience >> numbers.wins >>
+           numbers.losses >> numbers.draws >> numbers.escapes;
 }
 
 static bistream& operator>>(bistream& in, Prop& prop) {
@@ -139,7 +139,7 @@ bistream& operator>>(bistream& in, PlayerInfo& record) {
         record.rights >> record.sex >> record.numbers >> record.bhid >> BoundedText{record.bhname, kMaxShortName};
     in >> record.state >> record.place >> record.netSpeed >> record.headId >> record.vip >> record.terminalType >>
         record.hardwareMark >> record.face;
-    return ReadWhileBytesRemain(in, record.extraValueA, Text{record.extraText, kMaxName}, record.extraValueB);
+    return ReadWhileBytesRemain(in, Int64{record.extraValueA}, Text{record.extraText, kMaxName}, record.extraValueB);
 }
 
 bistream& operator>>(bistream& in, RoomPlayerCount& record) {
@@ -184,7 +184,7 @@ bistream& operator>>(bistream& in, PlayerStateInfo& record) {
 bistream& operator>>(bistream& in, PlayerNumInfo& record) {
     record.reset();
     in >> record.numbers >> record.player;
-    return ReadWhileBytesRemain(in, record.extraValue);
+    return ReadWhileBytesRemain(in, Int64{record.extraValue});
 }
 
 bistream& operator>>(bistream& in, UserLeaveRoom& record) {

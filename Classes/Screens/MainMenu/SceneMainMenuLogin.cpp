@@ -98,10 +98,15 @@ void uiMainMenu::OnPlatformChosen(std::string_view radioButton) {
 void uiMainMenu::OnBtnUserType(int type) {
     m_userType = type;
     if (!NameList() || !m_name) return;
+    // Choosing the last account's platform again brings back its name and keeps what the user has typed as a
+    // password, unless a saved one replaces it; another platform starts both edits afresh.
     if (const auto last = FindLastUser(); last && m_password) {
-        m_name->ClearText();
-        m_password->ClearText();
-        if (last->type == type) AutoLoad(type, last->name);
+        if (last->type == type) {
+            AutoLoad(type, last->name);
+        } else {
+            m_name->ClearText();
+            m_password->ClearText();
+        }
     }
 
     const auto* chosen = FindPlatform(type, &AccountPlatform::type);

@@ -49,6 +49,7 @@ void CCCardLogicEx::PassOnSignal(short seat, UINT seconds) {
 }
 
 void CCCardLogicEx::AutoNoBiggerPass() {
+    if (!check()) return;
     if (!IsFollowing() || !IsUsersTurn()) return;
     constexpr std::size_t kSmallestBomb = 4;
     const TCARDCOMB last = getrj()->PreviousPlay();
@@ -80,6 +81,7 @@ void CCCardLogicEx::HideCardCount() {
 }
 
 std::int32_t CCCardLogicEx::CalAllMult() const {
+    if (!check()) return 0;
     const CCardDataEx& data = *getdata();
     return TotalMultiple({data.m_nOpenMult, data.m_nRobMult, data.m_nBombMult, data.m_nPointMult, data.m_nSpringMult,
                           data.m_nAntiSpringMult, data.m_nSpecBaseMult});

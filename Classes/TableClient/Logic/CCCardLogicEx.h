@@ -20,7 +20,7 @@ public:
     virtual void HideCardCount();
 
     std::int32_t CalAllMult() const;
-    CardTypeId CalTaskTypeID() const { return getdata()->m_nTaskType; }
+    CardTypeId CalTaskTypeID() const { return check() ? getdata()->m_nTaskType : CardTypeId{}; }
     // Passes for a following user when the size of his hand or a rocket leaves no doubt.
     void AutoNoBiggerPass();
 

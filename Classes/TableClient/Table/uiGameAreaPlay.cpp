@@ -81,6 +81,8 @@ int uiGameArea::OnReceivePacket(unsigned short id, const char* data, unsigned sh
 }
 
 void uiGameArea::OnGameLogicMsg(unsigned short id, const char* data, int length) {
+    // The table's data lives in the card logic, so without a working one there is nothing to show.
+    if (!Check()) return;
     const auto to = [&](auto handler) { Deliver(*this, handler, data, length); };
     switch (id) {
         case CARDXY_HANDCARD: return to(&uiGameArea::OnMsgHandCard);

@@ -101,7 +101,8 @@ void CGameLogic::SendGameConfig(const RefPtr<IUser>& user) {
     const std::string nickName = UrlEncodeString(std::string(platform::TextOf(user->getNickName())));
     platform::CopyText(recharge.url, platform::Format("%sareaid=%d&ptid=&uid=%s", m_rules.rechargeUrl.c_str(),
                                                       m_rules.rechargeAreaId, nickName.c_str()));
-    // Clients have always been sent this record twice.
+    // An entering user is sent the recharge offer twice, one copy right after the other. Our table client reads
+    // neither copy, so the pair changes nothing on its screen; it is what every client of the table is sent on entry.
     SendStreamPacket_OnePlayer(user, recharge);
     SendStreamPacket_OnePlayer(user, recharge);
 }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 struct biosexception {
     enum BIOSEXCEPTION_CODE : std::int32_t {
@@ -29,6 +30,20 @@ constexpr bool IS_BIGENDIAN() {
 constexpr bool IS_SAME_ENDIAN(bool bigEndian) {
     return bigEndian == IS_BIGENDIAN();
 }
+
+// Bytes that an integer takes on the wire: its own width, except that the protocol gives a `long` four bytes although
+// it has eight here. A 64-bit field is therefore streamed as `long long`, never as `long` or `std::int64_t`.
+template <std::integral Integer>
+inline constexpr unsigned kWireWidth = sizeof(Integer);
+template <>
+inline constexpr unsigned kWireWidth<long> = 4;
+template <>
+inline constexpr unsigned kWireWidth<unsigned long> = 4;
+
+// The type that holds an integer's bytes on the wire.
+template <std::integral Integer>
+using WireInteger = std::conditional_t<(kWireWidth<Integer> == sizeof(Integer)), Integer,
+                                       std::conditional_t<std::is_signed_v<Integer>, std::int32_t, std::uint32_t>>;
 
 class bios {
 public:
@@ -68,13 +83,15 @@ public:
     void read_opposite(char* to, unsigned count);
     void read_care_endian(char* to, unsigned count);
 
-    // An integer takes its own width on the wire, so use the fixed-width types.
+    // An integer takes kWireWidth bytes on the wire.
     template <std::integral Integer>
     bistream& operator>>(Integer& value) {
         if constexpr (sizeof(Integer) == 1) {
             value = static_cast<Integer>(*Advance(1, biosexception::kBytesPastEnd));
         } else {
-            read_care_endian(reinterpret_cast<char*>(&value), sizeof value);
+            WireInteger<Integer> onWire{};
+            read_care_endian(reinterpret_cast<char*>(&onWire), sizeof onWire);
+            value = onWire;
         }
         return *this;
     }
@@ -103,7 +120,8 @@ public:
 
     template <std::integral Integer>
     bostream& operator<<(Integer value) {
-        write_care_endian(reinterpret_cast<const char*>(&value), sizeof value);
+        const auto onWire = static_cast<WireInteger<Integer>>(value);
+        write_care_endian(reinterpret_cast<const char*>(&onWire), sizeof onWire);
         return *this;
     }
 

@@ -28,6 +28,6 @@ using U16 = Unaligned<std::uint16_t>;
 using U32 = Unaligned<std::uint32_t>;
 using S16 = Unaligned<std::int16_t>;
 using S32 = Unaligned<std::int32_t>;
-using S64 = Unaligned<std::int64_t>;
+using S64 = Unaligned<long long>;  // Eight bytes on the wire, where a `long` takes four.
 
 }  // namespace wire

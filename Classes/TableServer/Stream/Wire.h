@@ -33,6 +33,16 @@ struct Record {
 
 class Reader;
 
+// The bytes that a field of fixed size takes on the wire.
+template <class Field>
+constexpr long WireBytes() {
+    if constexpr (std::is_integral_v<Field>) {
+        return kWireWidth<Field>;
+    } else {
+        return sizeof(Field);
+    }
+}
+
 template <class T>
 concept HasFields = requires(Reader& reader, T& record) { T::Fields(reader, record); };
 
@@ -154,7 +164,7 @@ private:
 
     template <class Field>
     void Read(Optional<Field> optional) {
-        constexpr long kLeast = std::is_array_v<Field> ? 1 : sizeof(Field);
+        constexpr long kLeast = std::is_array_v<Field> ? 1 : WireBytes<Field>();
         if (m_stream.avail() >= kLeast) Read(optional.field);
     }
 

@@ -17,6 +17,7 @@ namespace engine {
 namespace {
 
 constexpr int kSmallestWindowFraction = 4;
+Display* g_shared = nullptr;
 
 bool IsSet(const char* variable) {
     const char* value = std::getenv(variable);
@@ -112,9 +113,15 @@ Display::Display(const DisplayOptions& options) {
     SDL_StopTextInput();
     Director::Get().SetPictureSize({float(options.width), float(options.height)});
     canvas::Clear();
+    g_shared = this;
+}
+
+Display* Display::Shared() {
+    return g_shared;
 }
 
 Display::~Display() {
+    g_shared = nullptr;
     Director::Get().Reset();
     audio::Shutdown();
     BitmapFont::ForgetAll();

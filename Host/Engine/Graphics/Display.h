@@ -44,6 +44,9 @@ public:
     // What was drawn on the canvas, at the picture's size.
     Image Capture();
 
+    // The display that is open, or null.
+    static Display* Shared();
+
 private:
     struct Window;
     std::unique_ptr<Window> m_window;

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Display;
+
 class Director {
 public:
     static Director& Get();
@@ -18,6 +20,16 @@ public:
     // The size of the picture that the game draws, whatever the size of the window. The display sets it.
     Size PictureSize() const { return m_pictureSize; }
     void SetPictureSize(Size size) { m_pictureSize = size; }
+
+    // The display that shows what the director draws, attached by the game at launch. Null before, and after the
+    // display closes.
+    void SetView(Display* view) { m_view = view; }
+    Display* View() const { return m_view; }
+
+    // The high-resolution mode of screens with more pixels than points. The picture is always drawn at the window's
+    // own pixels here, so the mode is only noted.
+    void SetHighResolution(bool enabled) { m_highResolution = enabled; }
+    bool IsHighResolution() const { return m_highResolution; }
 
     // The game time that one update stands for, 1/60 s at first. The host paces its loop by it.
     double FrameSeconds() const { return m_frameSeconds; }
@@ -85,6 +97,8 @@ private:
     Ref<Scene> m_running;
     std::optional<Touch> m_touch;
     std::optional<std::string> m_failure;
+    Display* m_view = nullptr;
+    bool m_highResolution = false;
     bool m_paused = false;
     bool m_ended = false;
 };

@@ -22,12 +22,14 @@ int Failure(auto&& action) {
     return 0;
 }
 
-TEST(BinaryStream, IntegersTakeTheirOwnWidthInEitherByteOrder) {
+// A `long` is four bytes on the wire although it is eight here; only `long long` takes eight.
+TEST(BinaryStream, IntegersTakeTheirWireWidthInEitherByteOrder) {
     const std::pair<bool, std::string> orders[] = {
-        {false, Bytes({1, 0xFE, 0xFF, 4, 3, 2, 1, 8, 7, 6, 5, 4, 3, 2, 1})},
-        {true, Bytes({1, 0xFF, 0xFE, 1, 2, 3, 4, 1, 2, 3, 4, 5, 6, 7, 8})},
+        {false, Bytes({1, 0xFE, 0xFF, 4, 3, 2, 1, 0xFD, 0xFF, 0xFF, 0xFF, 0xD, 0xC, 0xB, 0xA, 8, 7, 6, 5, 4, 3, 2, 1})},
+        {true, Bytes({1, 0xFF, 0xFE, 1, 2, 3, 4, 0xFF, 0xFF, 0xFF, 0xFD, 0xA, 0xB, 0xC, 0xD, 1, 2, 3, 4, 5, 6, 7, 8})},
     };
-    const std::tuple<bool, std::int16_t, std::uint32_t, std::int64_t> sent{true, -2, 0x01020304, 0x0102030405060708};
+    const std::tuple<bool, std::int16_t, std::uint32_t, long, unsigned long, long long> sent{
+        true, -2, 0x01020304, -3, 0x0A0B0C0D, 0x0102030405060708};
     for (const auto& [bigEndian, expected] : orders) {
         std::string buffer(expected.size(), '\0');
         auto out = Over<bostream>(buffer, bigEndian);

@@ -42,7 +42,8 @@ public:
     virtual GCFW::uiFrameworkInterface* getfw() const { return m_lpFramework; }
     CCLCL* getgld() { return m_lpCompanion.get(); }
 
-    // The events, packets and commands below do nothing unless this holds; all else relies on it.
+    // Until this holds, as before oncreate, every operation that needs the judge, its data or the framework does
+    // nothing and answers 0 or false.
     virtual bool check() const { return m_lpJudge && m_lpJudge->check() && m_lpFramework; }
     virtual bool checkseat(short seat) const { return check() && m_lpJudge->checkseat(seat); }
     virtual short GetSeatByLocal(short local) const;
@@ -53,7 +54,8 @@ public:
     virtual GCFW::IPLAYER* GetPlayerByLocal(short local) const { return GetPlayerBySeat(GetSeatByLocal(local)); }
     virtual GCFW::IPLAYER* GetPlayerBySeat(short seat) const;
     short AllPlaces() const { return get_max_player(); }
-    GameStepId Step() const { return static_cast<GameStepId>(getcd()->get_game_step_id()); }
+    // No game before oncreate.
+    GameStepId Step() const { return check() ? static_cast<GameStepId>(getcd()->get_game_step_id()) : kStepNone; }
     bool IsUserLooking() const { return GetSelfPlayer() && GetSelfPlayer()->IsLooker(); }
     // Null for a looker, a stranger, and a seat that this table does not have.
     const GCFW::IPLAYER* SeatedPlayer(GCFW::UserId user) const;
@@ -79,7 +81,9 @@ public:
     virtual void OnMsgBaseOwner(const msgBaseOwner& message);
     virtual void OnMsgState(const msgState&) {}
     virtual void OnMsgTakeFirst(const msgTakeFirst& message);
-    virtual void OnMsgAddBase(const msgAddBase&) { FlyBaseTo(getcd()->get_base_owner()); }
+    virtual void OnMsgAddBase(const msgAddBase&) {
+        if (check()) FlyBaseTo(getcd()->get_base_owner());
+    }
     virtual void OnMsgGameStep(const msgGameStep& message);
     virtual void OnMsgPower(const msgPower& message);
     virtual void OnMsgClock(const msgClock& message);
@@ -109,7 +113,9 @@ public:
     // These two also empty the seat's cards in the data.
     virtual void HidePlayerCards(short local);
     virtual void HideOutCards(short local);
-    virtual void ShowBaseCards() { SetCards(place::kBaseRow, getcd()->getbases()); }
+    virtual void ShowBaseCards() {
+        if (check()) SetCards(place::kBaseRow, getcd()->getbases());
+    }
 
     virtual void CheckCards(const std::string& row, const CardList& cards) { SetCheckedCards(row, cards); }
     virtual void UnCheckCards(const std::string& row);
@@ -129,7 +135,9 @@ public:
     virtual bool DealPlayCard();
 
     // Events for the control with a keyword. False when there is no such control.
-    virtual GUI* GetCfgGui(const std::string& key) { return m_lpFramework->GetCfgGui({}, key); }
+    virtual GUI* GetCfgGui(const std::string& key) {
+        return m_lpFramework ? m_lpFramework->GetCfgGui({}, key) : nullptr;
+    }
     virtual bool SetRender(const std::string& key, bool render, BYTE effect = 0);
     virtual bool ReStartAni(const std::string& key, LONG repeat, LONG step, bool silent);
     virtual bool SetEnabled(const std::string& key, bool enabled);
@@ -156,11 +164,15 @@ public:
     virtual void SendTrust(bool trust);
 
     virtual void OnInit() = 0;
-    virtual bool CanOut(short seat, const CardList& cards) { return getcj()->canout(seat, cards) == Verdict::Allowed; }
-    virtual bool HavePlayCardPower(int bits) const { return getcd()->havepower(GetMySeatNo(), bits); }
+    virtual bool CanOut(short seat, const CardList& cards) {
+        return check() && getcj()->canout(seat, cards) == Verdict::Allowed;
+    }
+    virtual bool HavePlayCardPower(int bits) const { return check() && getcd()->havepower(GetMySeatNo(), bits); }
 
-    void SetWaitingFlyEnd(bool waiting) { m_lpCompanion->SetWaitingFlyEnd(waiting); }
-    bool IsWaitingFlyEnd() const { return m_lpCompanion->IsWaitingFlyEnd(); }
+    void SetWaitingFlyEnd(bool waiting) {
+        if (check()) m_lpCompanion->SetWaitingFlyEnd(waiting);
+    }
+    bool IsWaitingFlyEnd() const { return check() && m_lpCompanion->IsWaitingFlyEnd(); }
     bool HaveFollowUpHandCards(short local);
     bool GetHandCardsLocal(const std::string& row, short& local) const;
 
@@ -180,7 +192,9 @@ protected:
         record.seat = static_cast<wire::U8>(GetMySeatNo());
         return record;
     }
-    void SendStreamPacket(const auto& record) { SendRecord(*m_lpFramework, record); }
+    void SendStreamPacket(const auto& record) {
+        if (check()) SendRecord(*m_lpFramework, record);
+    }
 
     void HideAll(std::initializer_list<const char*> keys);
     void ShowArranged(const std::string& key, BYTE effect = 0);

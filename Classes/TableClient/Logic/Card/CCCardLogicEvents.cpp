@@ -16,8 +16,10 @@ std::int16_t Pack(const CardList& cards, std::span<std::uint8_t> field) {
 
 }  // namespace
 
+// Every keyword operation goes through here or checks as this does, so before oncreate none of them does anything.
 template <class Record>
 bool CCCardLogic::SendEvent(Record&& record) {
+    if (!check()) return false;
     return m_lpFramework->Invoke({}, record.kId, reinterpret_cast<const char*>(&record), sizeof record) == 0;
 }
 
@@ -37,11 +39,11 @@ bool CCCardLogic::ReadCards(const std::string& row, CardList& cards) {
 }
 
 bool CCCardLogic::SetRender(const std::string& key, bool render, BYTE effect) {
-    return m_lpFramework->SetRender({}, key, render, effect);
+    return check() && m_lpFramework->SetRender({}, key, render, effect);
 }
 
 bool CCCardLogic::SetText(const std::string& key, const char* text, UINT length) {
-    return m_lpFramework->SetText({}, key, text, length);
+    return check() && m_lpFramework->SetText({}, key, text, length);
 }
 
 bool CCCardLogic::ReStartAni(const std::string& key, LONG repeat, LONG step, bool silent) {

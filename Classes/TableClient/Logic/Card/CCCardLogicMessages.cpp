@@ -15,6 +15,7 @@ int CCCardLogic::OnReceivePacket(unsigned short id, const char* data, unsigned s
 }
 
 void CCCardLogic::OnCardLogicMsg(unsigned short id, const char* data, int length) {
+    if (!check()) return;
     const auto to = [&](auto handler) { Deliver(*this, handler, data, length); };
     switch (id) {
         case CARDXY_ALLCARD: return to(&CCCardLogic::OnMsgAllCard);

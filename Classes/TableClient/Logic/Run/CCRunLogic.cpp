@@ -43,6 +43,7 @@ void CCRunLogic::OnMsgPower(const msgPower& message) {
 }
 
 void CCRunLogic::ShowPlayButtons() {
+    if (!check()) return;
     ShowBtn("KW_BTN_NOT_PLAY", true, HavePlayCardPower(kPowerPass));
     ShowBtn("KW_BTN_PLAY_CARD", true, HavePlayCardPower(kPowerPlay));
     ShowBtn("KW_BTN_OPEN_CARD", HavePlayCardPower(kPowerOpenHand), true);
@@ -66,6 +67,7 @@ bool CCRunLogic::IsFollowing() const {
 }
 
 bool CCRunLogic::CanOut(short seat, const CardList& cards) {
+    if (!check()) return false;
     TCARDCOMB reading;
     return getrj()->canout(seat, cards, reading) == Verdict::Allowed;
 }
@@ -83,6 +85,7 @@ void CCRunLogic::CheckBtnPlayCardEnabled() {
 }
 
 bool CCRunLogic::IsOnlyPlayWith(const CardList& checked) {
+    if (!check()) return false;
     const CardList hand = UserHand();
     std::vector<CardTypeId> types;
     getrr()->get_type_ids(types);
@@ -97,6 +100,7 @@ bool CCRunLogic::IsOnlyPlayWith(const CardList& checked) {
 }
 
 bool CCRunLogic::DealPlayCard() {
+    if (!check()) return false;
     const CardList checked = UserCheckedCards();
     if (checked.empty() && HavePlayCardPower(kPowerPass)) {
         Commit({});
@@ -171,23 +175,27 @@ void CCRunLogic::OnMsgOutCard(const msgOutCard& message) {
 }
 
 CardList CCRunLogic::OutsOf(short seat) const {
+    if (!check()) return {};
     TCARDCOMB outs;
     getrd()->getouts(seat, outs);
     return outs.cards;
 }
 
 void CCRunLogic::ShowNotOut(short local, bool show, BYTE effect) {
+    if (!check()) return;
     At(local, [&](short one) {
         SetRender(place::Key("KW_SIGN_NOT_OUT_", one), show && getrd()->getcancel(GetSeatByLocal(one)), effect);
     });
 }
 
 void CCRunLogic::ClearNotPlays() {
+    if (!check()) return;
     for (short seat = 0; seat < get_max_player(); ++seat) getrd()->setcancel(seat, false);
     ShowNotOut(AllPlaces(), false, 0);
 }
 
 void CCRunLogic::ShowCardsList(const CombList& readings) {
+    if (!check()) return;
     if (readings.empty()) return;
     CardsListClearItem(kCardsList);
     for (LONG index = 0; index < std::ssize(readings); ++index) {
@@ -210,6 +218,7 @@ bool CCRunLogic::GetCanOutComb(short index, TCARDCOMB& reading) const {
 }
 
 void CCRunLogic::ClearTable() {
+    if (!check()) return;
     HideCallPointBtns();
     HideCallBankerBtns();
     HideRobBankerBtns();

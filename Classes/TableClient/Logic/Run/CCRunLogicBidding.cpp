@@ -69,6 +69,7 @@ void CCRunLogic::OnMsgRespPowerEx(const msgRespPowerEx& message) {
 }
 
 void CCRunLogic::ShowAnswer(GameStepId step, short seat, BYTE answer, BYTE effectOnCallSign) {
+    if (!check()) return;
     const short local = GetLocalBySeat(seat);
     HideBidButtons(step);
     if (step == kStepCallPoint) {
@@ -89,6 +90,7 @@ void CCRunLogic::ShowAnswer(GameStepId step, short seat, BYTE answer, BYTE effec
 }
 
 void CCRunLogic::ShowBidSign(GameStepId step, short local, bool show, BYTE effect) {
+    if (!check()) return;
     At(local, [&](short one) {
         const int answer = StoredAnswer(*getrd(), step, GetSeatByLocal(one));
         for (const Bid& bid : kBids) {

@@ -86,6 +86,7 @@ CardList CCRunLogic::UserHand() {
 
 bool CCRunLogic::FindCardsByTypeID(CardTypeId type, const CardList& cards, const CardList& must,
                                    std::vector<CardList>& out, bool plainJokers) {
+    if (!check()) return false;
     return getrr()->findcards(cards, type, must, out, plainJokers);
 }
 
@@ -129,6 +130,7 @@ bool CCRunLogic::AutoCheckStraight() {
 
 // One click takes what it needs to answer the play on the table.
 bool CCRunLogic::AutoCheckFollow() {
+    if (!check()) return false;
     if (!IsFollowing() || m_vecCheckedIndex.empty()) return false;
     const CardList hand = UserHand();
     const auto clicked = static_cast<std::size_t>(m_vecCheckedIndex.back());
@@ -144,6 +146,7 @@ bool CCRunLogic::AutoCheckFollow() {
 
 // The clicked card starts the first part of the form that the other checked cards do not yet make.
 bool CCRunLogic::CompleteForm(const TCARDCOMB& target, CardByte clicked) {
+    if (!check()) return false;
     const CardList checked = UserCheckedCards();
     CardList earlier = checked;
     CombList parts;
@@ -176,6 +179,7 @@ bool CCRunLogic::AutoCheckSame(CardByte card, bool replace) {
 }
 
 bool CCRunLogic::AutoCheckFollowSame() {
+    if (!check()) return false;
     const CardList checked = UserCheckedCards();
     if (!IsFollowing() || checked.size() != 1) return false;
     const CardTypeId type = getrj()->PreviousPlay().type.id;
