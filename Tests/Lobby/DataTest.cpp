@@ -70,6 +70,40 @@ TEST_F(DataCache, ADamagedLastLoginFileIsReadWithinItsFields) {
     EXPECT_EQ(cache.get_brandID(), 0u);
 }
 
+TEST_F(DataCache, PlayersAreFoundBySeatAndBoundedInNumber) {
+    using namespace ZQProtocol::V10::Game::RoomClient;
+    const auto player = [](std::uint32_t numericId, Place place) {
+        PlayerInfo info;
+        info.player = {10, numericId};
+        info.place = place;
+        return info;
+    };
+    const auto seated = [this](int table, int seat) {
+        return cache.playerInfoInTableSeat(table, seat).player.numericId;
+    };
+
+    cache.cachePlayer(player(2, {3, 1}));
+    cache.cachePlayer(player(1, {3, 1}));
+    cache.cachePlayer(player(3, {1, 3}));
+    EXPECT_EQ(seated(3, 1), 1u) << "the first in key order";
+    cache.updatePlayerState({.place = {4, 0}, .player = {10, 1}});
+    EXPECT_EQ(std::tuple(seated(3, 1), seated(4, 0)), std::tuple(2u, 1u));
+    cache.cachePlayer(player(2, {5, 2}));
+    cache.dumpInfoForBrandID(10, 1);
+    EXPECT_EQ(std::tuple(seated(3, 1), seated(4, 0), seated(5, 2)), std::tuple(0u, 0u, 2u));
+    EXPECT_EQ(seated(3 + 65536, 1), 0u);
+
+    const std::uint32_t cached = 2;
+    for (std::uint32_t id = 100; id < 100 + RoomCache::kMaxPlayers - cached; ++id)
+        cache.cachePlayer(player(id, {9, 0}));
+    cache.cachePlayer(player(99, {8, 0}));
+    EXPECT_EQ(cache.playerInfoForBrand(10, 99).player.numericId, 0u) << "a player beyond the bound";
+    EXPECT_EQ(seated(8, 0), 0u);
+    cache.cachePlayer(player(3, {8, 0}));
+    EXPECT_EQ(std::tuple(seated(8, 0), seated(1, 3)), std::tuple(3u, 0u)) << "a known player is still replaced";
+    EXPECT_EQ(cache.playerInfo().size(), RoomCache::kMaxPlayers);
+}
+
 TEST_F(DataCache, UsageCountersAreDueOnceADayUntilTheServiceHasAnswered) {
     DataAcq& counters = *DataAcq::sharedDataAcq();
     for (const auto& [group, item] : {std::pair{14, 5}, {1, 2}, {1, 2}, {7, 2}}) {

@@ -48,6 +48,15 @@ TEST(Cipher, Rc4GoesOnInItsKeyStreamUntilTheKeyIsSetAgain) {
     }
 }
 
+TEST(Cipher, SeedsTheGeneratorWithTheTimeInSeconds) {
+    support::TestClock clock;
+    clock.Advance(std::chrono::seconds(7));
+    const CZqEncrypt cipher;
+    const long drawn = lrand48();
+    srand48(static_cast<long>(platform::WallSeconds()));
+    EXPECT_EQ(drawn, lrand48());
+}
+
 TEST(BufferBlock, GrowsInWholeStepsAndKeepsItsBytes) {
     const std::string bytes = Body().Counting(5000).bytes;
     BufferBlock<2048> block;

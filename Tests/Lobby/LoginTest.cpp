@@ -146,6 +146,22 @@ TEST_F(Login, ALinkThatNeverStoodIsReportedOnALaterFrameUnlessCancelled) {
     EXPECT_THAT(screens.Take(), IsEmpty());
 }
 
+TEST_F(Login, APortTextOutsideThePortsFailsTheConnectAndIsNamed) {
+    for (const char* port : {"65536", "-1", "4294967337", "99999999999999999999"}) {
+        lobby.PreLogin("10.0.0.9", port);
+        lobby.Login("ann", "pw", ILobby::USERTYPE_FERN);
+        engine::RunFrameTasks();
+        EXPECT_THAT(screens.Take(), ElementsAre("login:6:")) << port;
+        EXPECT_THAT(TakeBoxes(), ElementsAre("网络异常:无法连接网络，请检查你的网络是否正常！"));
+        EXPECT_TRUE(java.log.Contains(port)) << port;
+    }
+    EXPECT_THAT(server.connects, IsEmpty());
+
+    lobby.PreLogin("10.0.0.9", "65535");
+    lobby.Login("ann", "pw", ILobby::USERTYPE_FERN);
+    EXPECT_THAT(server.connects, ElementsAre("10.0.0.9:65535"));
+}
+
 TEST_F(Login, AScreenMayEnterARoomFromInsideTheReport) {
     const std::string file = Packed(kRoomList);
     ReachFileOffer();

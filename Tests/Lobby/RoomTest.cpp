@@ -1,3 +1,4 @@
+#include "Engine/System/NextFrame.h"
 #include "Lobby/ISceneFlow.h"
 #include "OnlineTest.h"
 
@@ -111,6 +112,32 @@ TEST_F(Room, RefusalsReachTheScreensInUtf8) {
 
     EXPECT_FALSE(lobby.EnterRoom(2)) << "it has no address";
     EXPECT_TRUE(server.open);
+}
+
+TEST_F(Room, ARefusedRoomLoginReachesOnlyAScreenThatWaitsForIt) {
+    const auto refuseLogin = [this] {
+        server.ShakeHands();
+        server.Push(114, Body().U8(0).U32(20090420));
+        server.Push(11002, Body().U8(1).Zeros(40).Box(kFull));
+    };
+    lobby.LoadUserInfo();
+    refuseLogin();
+    EXPECT_THAT(screens.Take(), IsEmpty()) << "the site screen's own visit for the score";
+    lobby.RelinkRoom();
+    refuseLogin();
+    EXPECT_THAT(screens.Take(), ElementsAre("room:1:满了")) << "a reconnection that the player asked for";
+}
+
+TEST_F(Room, APortTextOutsideThePortsFailsTheConnect) {
+    std::string list = kRoomList;
+    list.replace(list.find("40001"), 5, "70000");
+    ASSERT_TRUE(cache.setRoomList(list.data(), list.size(), "GBK"));
+    ASSERT_TRUE(lobby.EnterRoom(0));
+    engine::RunFrameTasks();
+    EXPECT_THAT(server.connects, IsEmpty());
+    ASSERT_EQ(java.boxes.size(), 1u);
+    EXPECT_EQ(java.boxes[0].id, 3);
+    EXPECT_TRUE(java.log.Contains("70000"));
 }
 
 TEST_F(Room, OnlyTheFirstPopUpAfterAQueueRequestIsReadAsHints) {

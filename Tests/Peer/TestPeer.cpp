@@ -93,6 +93,8 @@ PeerReport TestPeer::ReadReport(const std::string& command) {
             .untrustedUrl = report["untrustedUrl"].asString(),
             .user = report["user"].asString(),
             .nickname = report["nickname"].asString(),
+            .brand = report["brand"].asUInt(),
+            .loginKind = report["loginKind"].asInt(),
             .score = report["score"].asInt64(),
             .secrets = ListOf<std::string>(report["secrets"]),
             .atTable = table["attached"].asBool(),

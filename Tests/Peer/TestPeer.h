@@ -32,6 +32,8 @@ struct PeerReport {
     // Of whoever logged in last.
     std::string user;
     std::string nickname;
+    std::uint32_t brand = 0;
+    int loginKind = 0;  // At the lobby.
     std::int64_t score = 0;
     std::vector<std::string> secrets;  // Sessions and the device's identity, in hexadecimal.
 

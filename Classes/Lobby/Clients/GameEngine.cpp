@@ -88,7 +88,7 @@ int GameEngine::GetPlayerInfo(int table, int seat, PlayerInfoX& info) {
 }
 
 GameEngine::GameEngine(const char* roomId, bool loadUserData)
-    : m_roomId(KeptText(roomId)), m_loadUserData(loadUserData) {}
+    : m_roomId(KeptText(roomId)), m_visit(loadUserData ? Visit::Score : Visit::Chosen) {}
 
 GameEngine::~GameEngine() {
     GameEngine::Retire();
@@ -96,7 +96,7 @@ GameEngine::~GameEngine() {
 
 void GameEngine::Retire() {
     StopHeartBeat();
-    m_retired = true;
+    m_visit = Visit::Retired;
     MsgBoxInvoke::ReleaseListener(this);
     SmartSocket::Retire();
 }
@@ -105,21 +105,24 @@ void GameEngine::start(const char* address, const char* port, bool quickStart) {
     if (!address || !port) return;
     m_address = KeptText(address);
     m_port = KeptText(port);
-    Connect(quickStart);
+    // A score visit stays one when it moves on to another room.
+    if (quickStart && !IsScoreVisit()) m_visit = Visit::QuickStart;
+    Connect();
 }
 
+// A reconnection is never a quick start, and the player who asked for it waits for it.
 void GameEngine::start() {
-    m_relinked = true;
-    Connect(false);
+    if (m_visit == Visit::QuickStart) m_visit = Visit::Chosen;
+    if (m_visit == Visit::Score) m_visit = Visit::RelinkedScore;
+    Connect();
 }
 
-void GameEngine::Connect(bool quickStart) {
-    m_quickStart = quickStart;
+void GameEngine::Connect() {
     m_inBatch = false;
     // Table records are never replaced, so those of an earlier visit would hide the ones about to come.
     DataCache().dumpTableAndPlayerInfo();
     InitSocket();
-    LinkSocket(static_cast<unsigned short>(CBaseFunc::ston(m_port)), m_address.c_str());
+    LinkSocket(std::string_view(m_port), m_address.c_str());
 }
 
 void GameEngine::end() {
@@ -133,7 +136,7 @@ void GameEngine::CancleRequest() {
 
 // After retiring, the timer may already be beating for the next room.
 void GameEngine::StopHeartBeat() {
-    if (m_retired) return;
+    if (m_visit == Visit::Retired) return;
     TimerInvoke::stopHeartBeat();
     TimerInvoke::Release();
 }
@@ -197,13 +200,17 @@ void GameEngine::JoinQueue(DWORD roomId) {
 void GameEngine::reqJoinQueue() {
     engine::Log("= =============== GameEngine::reqJoinQueue : %s", m_roomId.c_str());
     JoinQueue(RoomId());
-    m_hintPending = true;
+    AwaitHint();
 }
 
 void GameEngine::quickStart() {
     engine::Log("= =============== GameEngine::quickStart ");
     JoinQueue(kAnyRoom);
-    m_hintPending = true;
+    AwaitHint();
+}
+
+void GameEngine::AwaitHint() {
+    if (m_visit == Visit::Chosen) m_visit = Visit::Queued;
 }
 
 void GameEngine::changeSeat() {

@@ -58,13 +58,27 @@ public:
 private:
     using Place = ZQProtocol::V10::Game::RoomClient::Place;
 
+    // What this visit is for. It decides what follows the room login, whether a refused room makes way for another,
+    // whether a pop-up is read as hints, and whether anybody waits to hear of a refusal.
+    enum class Visit : std::uint8_t {
+        Chosen,         // the user picked the room, or reconnects to it
+        Queued,         // a chosen room whose queue request waits for the pop-up that may refuse it
+        QuickStart,     // any table, in this room or the next
+        Score,          // the site screen's own visit for the user's score, which nobody waits for
+        RelinkedScore,  // the same, reconnected by the player, who now waits for it
+        Retired,        // let go by the facade; the heartbeat may already beat for the next room
+    };
+
     std::span<const Route> Routes() const override;
 
+    bool IsScoreVisit() const { return m_visit == Visit::Score || m_visit == Visit::RelinkedScore; }
     // Whether the user did not pick this room.
-    bool IsAutomaticVisit() const { return m_loadUserData || m_quickStart; }
-    // Nobody waits for the visit that only fetches the score, unless they asked to reconnect it.
-    bool IsAwaited() const { return !m_loadUserData || m_relinked; }
-    void Connect(bool quickStart);
+    bool IsAutomaticVisit() const { return m_visit == Visit::QuickStart || IsScoreVisit(); }
+    // Whether a screen waits for what comes of the visit, so that a refusal is news to somebody.
+    bool IsAwaited() const { return m_visit != Visit::Score && m_visit != Visit::Retired; }
+    // A queue request of a chosen room is answered, if at all, by a pop-up of hints.
+    void AwaitHint();
+    void Connect();
     DWORD RoomId() const;
     void JoinQueue(DWORD roomId);
     void StopHeartBeat();
@@ -115,10 +129,5 @@ private:
     std::string m_roomId;
     std::string m_port;
     std::string m_address;
-    bool m_loadUserData;
-    bool m_quickStart = false;
-    bool m_relinked = false;
-    // A queue request has been sent, and the pop-up that may refuse it has not come.
-    bool m_hintPending = false;
-    bool m_retired = false;
+    Visit m_visit;
 };

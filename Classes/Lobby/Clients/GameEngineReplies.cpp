@@ -89,7 +89,10 @@ void GameEngine::OnVersionChecked(const RespCheckClientVer& reply) {
 void GameEngine::OnPlayerData(const RoomClient::PlayerData& reply) {
     engine::Log("[Room] >> 用户数据");
     engine::Log("PlayerData.flag : %d", reply.result);
-    if (reply.result != 0) return ReportRoom(kRoomFailed, ToUtf8(reply.box.text));
+    if (reply.result != 0) {
+        if (IsAwaited()) ReportRoom(kRoomFailed, ToUtf8(reply.box.text));
+        return;
+    }
 
     DataCache().setGameSession(reply.gameSession.data(), reply.gameSession.size());
     DataCache().set_brandID(reply.player.brandId);
@@ -97,7 +100,7 @@ void GameEngine::OnPlayerData(const RoomClient::PlayerData& reply) {
     TimerInvoke::setListerner(this);
     TimerInvoke::startHeartBeat();
 
-    if (m_loadUserData) reqRoomInfo();
+    if (IsScoreVisit()) reqRoomInfo();
     IsAutomaticVisit() ? quickStart() : reqJoinQueue();
 }
 
@@ -154,11 +157,11 @@ void GameEngine::OnBatchMarker() {
 
 void GameEngine::OnPopup(const PopupMsgBox& push) {
     engine::Log("[Room] >>> 弹出窗口");
-    if (IsAutomaticVisit() || !m_hintPending) return;
+    if (m_visit != Visit::Queued) return;
     if (push.box.displayMode != MsgBox::kDisplayAsHint || push.box.text.empty()) return;
+    m_visit = Visit::Chosen;
     const std::string text = ToUtf8(push.box.text);
     if (!ShowHints(text)) ReportRoom(kRoomFailed, text);
-    m_hintPending = false;
 }
 
 // The text is "HEAD|text||HEAD|text...". False at the first item of another form.
@@ -209,7 +212,7 @@ void GameEngine::OnPlayerInfo(const RoomClient::PlayerInfo& push) {
     ISite* site = Screen(&ILobby::GetSite);
     if (!site || push.player != DataCache().User()) return;
     site->OnUserInfo();
-    if (!m_loadUserData || !DataCache().get_gameID() || !Lobby()) return;
+    if (!IsScoreVisit() || !DataCache().get_gameID() || !Lobby()) return;
     Lobby()->CancelEnterRoom();
     // No seat will follow to end the wait.
     if (IsAwaited()) ReportRoom(kRoomRelinkCancelled, "");

@@ -118,8 +118,7 @@ void LobbyEngine::start(bool sessionLogin) {
 
     GameDataCache& cache = DataCache();
     if (TextOf(cache.get_loginIP()).empty() || TextOf(cache.get_loginPort()).empty()) cache.readLastLoginData();
-    const int port = CBaseFunc::ston(std::string(TextOf(cache.get_loginPort())));
-    LinkSocket(static_cast<unsigned short>(port), cache.get_loginIP());
+    LinkSocket(TextOf(cache.get_loginPort()), cache.get_loginIP());
 }
 
 void LobbyEngine::end() {

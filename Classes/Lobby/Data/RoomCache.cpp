@@ -1,7 +1,7 @@
 #include "Lobby/Data/RoomCache.h"
 
-#include <cinttypes>
 #include <iterator>
+#include <limits>
 
 #include "Engine/System/Log.h"
 
@@ -75,12 +75,30 @@ TableInfo RoomCache::tableInfoForIndex(int index) const {
     return index >= 0 && index < GetTableCount() ? std::next(m_tables.begin(), index)->second : TableInfo();
 }
 
+RoomCache::SeatedPlayer RoomCache::SeatOf(Place place, PlayerKey key) {
+    return {std::uint32_t{place.table} << 8 | place.seat, key};
+}
+
+void RoomCache::MovePlayer(PlayerKey key, Place from, Place to) {
+    m_seats.erase(SeatOf(from, key));
+    m_seats.insert(SeatOf(to, key));
+}
+
 void RoomCache::cachePlayer(const PlayerInfo& player) {
-    m_players[KeyOf(player.player)] = player;
+    const PlayerKey key = KeyOf(player.player);
+    if (PlayerInfo* cached = Find(m_players, key)) {
+        MovePlayer(key, cached->place, player.place);
+        *cached = player;
+    } else if (m_players.size() < kMaxPlayers) {
+        m_players.emplace(key, player);
+        m_seats.insert(SeatOf(player.place, key));
+    }
 }
 
 void RoomCache::updatePlayerState(const PlayerStateInfo& push) {
-    if (PlayerInfo* player = Find(m_players, KeyOf(push.player))) {
+    const PlayerKey key = KeyOf(push.player);
+    if (PlayerInfo* player = Find(m_players, key)) {
+        MovePlayer(key, player->place, push.place);
         player->state = push.state;
         player->place = push.place;
     }
@@ -102,23 +120,29 @@ PlayerInfo RoomCache::GetPlayerForBrandId(std::uint32_t brandId, std::uint32_t n
     return playerInfoForBrand(brandId, numericId);
 }
 
+// Of the players at one seat, the first in key order.
 PlayerInfo RoomCache::playerInfoInTableSeat(int table, int seat) const {
-    for (const auto& [key, player] : m_players) {
-        if (player.place.table == table && player.place.seat == seat) return player;
-    }
-    return {};
+    constexpr int kMaxTable = std::numeric_limits<std::uint16_t>::max();
+    constexpr int kMaxSeat = std::numeric_limits<std::uint8_t>::max();
+    if (table < 0 || table > kMaxTable || seat < 0 || seat > kMaxSeat) return {};
+    const Place place{static_cast<std::uint16_t>(table), static_cast<std::uint8_t>(seat)};
+    const SeatedPlayer first = SeatOf(place, std::numeric_limits<PlayerKey>::min());
+    const auto found = m_seats.lower_bound(first);
+    if (found == m_seats.end() || found->first != first.first) return {};
+    return CopyOrEmpty(m_players, found->second);
 }
 
 void RoomCache::cachePropsInfo(const RptAttUpdate& push) {
-    m_attributes.emplace(KeyOf(push.player), push);
+    if (m_attributes.size() < kMaxPlayers) m_attributes.emplace(KeyOf(push.player), push);
 }
 
 void RoomCache::cacheTimePropsInfo(const OtherTimeProps& push) {
-    m_timedProps.emplace(KeyOf(push.player), push);
+    if (m_timedProps.size() < kMaxPlayers) m_timedProps.emplace(KeyOf(push.player), push);
 }
 
 void RoomCache::dumpInfoForBrandID(std::uint32_t brandId, std::uint32_t numericId) {
     const PlayerKey key = KeyOf({brandId, numericId});
+    if (const PlayerInfo* player = Find(m_players, key)) m_seats.erase(SeatOf(player->place, key));
     m_players.erase(key);
     m_attributes.erase(key);
     m_timedProps.erase(key);
@@ -127,6 +151,7 @@ void RoomCache::dumpInfoForBrandID(std::uint32_t brandId, std::uint32_t numericI
 void RoomCache::dumpTableAndPlayerInfo() {
     m_tables.clear();
     m_players.clear();
+    m_seats.clear();
     m_attributes.clear();
     m_timedProps.clear();
 }
@@ -159,9 +184,9 @@ void RoomCache::printPlayerInfo() const {
         engine::Log("player %u/%u \"%s\": state %d, table %d, seat %d, net speed %d", info.player.brandId,
                     info.player.numericId, info.nickname.c_str(), info.state, info.place.table, info.place.seat,
                     info.netSpeed);
-        engine::Log("silver %" PRId64 ", score %" PRId64 ", experience %d, won %d, lost %d, drawn %d, escaped %d",
-                    numbers.silver, numbers.score, numbers.experience, numbers.wins, numbers.losses, numbers.draws,
-                    numbers.escapes);
+        engine::Log("silver %lld, score %lld, experience %d, won %d, lost %d, drawn %d, escaped %d",
+                    static_cast<long long>(numbers.silver), static_cast<long long>(numbers.score), numbers.experience,
+                    numbers.wins, numbers.losses, numbers.draws, numbers.escapes);
     }
 }
 

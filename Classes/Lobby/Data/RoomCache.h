@@ -3,6 +3,8 @@
 #pragma once
 
 #include <map>
+#include <set>
+#include <utility>
 
 #include "Lobby/Protocol/RoomRecords.h"
 
@@ -14,6 +16,9 @@ public:
     using TableInfo = ZQProtocol::V10::Game::RoomClient::TableInfo;
     // The brand id in the upper half, the numeric id in the lower.
     using PlayerKey = std::int64_t;
+    // A room counts its players in 16 bits. Records of players beyond that are dropped, so that a server cannot grow
+    // the cache without end.
+    static constexpr std::size_t kMaxPlayers = 0xFFFF;
 
     // Only cachePlayer replaces a record that is already there.
     void cacheRoomInfo(const RoomInfoRecord& room);
@@ -55,9 +60,18 @@ public:
     void printTimePropsInfo() const;
 
 private:
+    using Place = ZQProtocol::V10::Game::RoomClient::Place;
+    // The table in the upper bits and the seat in the lowest byte, so that a seat's players lie together in key order.
+    using SeatedPlayer = std::pair<std::uint32_t, PlayerKey>;
+
+    static SeatedPlayer SeatOf(Place place, PlayerKey key);
+    void MovePlayer(PlayerKey key, Place from, Place to);
+
     std::map<std::uint32_t, RoomInfoRecord> m_rooms;
     std::map<std::uint16_t, TableInfo> m_tables;
     std::map<PlayerKey, PlayerInfo> m_players;
     std::map<PlayerKey, ZQProtocol::V10::Game::RoomClient::RptAttUpdate> m_attributes;
     std::map<PlayerKey, ZQProtocol::V10::Game::RoomClient::OtherTimeProps> m_timedProps;
+    // Every cached player by where they sit, for the screens that ask by seat.
+    std::set<SeatedPlayer> m_seats;
 };

@@ -5,6 +5,8 @@
 
 #include <openssl/rc4.h>
 
+#include <cstdlib>
+
 #include "Engine/System/Log.h"
 #include "Lobby/Link/CipherContext.h"
 #include "Platform/Clock.h"
@@ -37,7 +39,8 @@ int Run(const CipherContext& context, const char* in, char* out, std::size_t len
 }  // namespace
 
 CZqEncrypt::CZqEncrypt() : m_state(std::make_unique<State>()) {
-    platform::SeedRandom();
+    // By the second; a table seeds the generator afresh before it deals.
+    srand48(static_cast<long>(platform::WallSeconds()));
     reset();
     setDefaultRc4Key();
 }

@@ -1,12 +1,30 @@
 #include "Lobby/Link/SmartSocket.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+#include <string>
 #include <utility>
 
+#include "Engine/System/Log.h"
 #include "Engine/System/NextFrame.h"
 #include "Platform/ServiceSettings.h"
 
 using ZQProtocol::kHeaderSize;
+
+namespace {
+
+std::optional<unsigned short> PortNumber(std::string_view text) {
+    const std::string digits(text);
+    errno = 0;
+    const long long number = std::strtoll(digits.c_str(), nullptr, 10);
+    if (errno == ERANGE || number < 0 || number > std::numeric_limits<unsigned short>::max()) return std::nullopt;
+    return static_cast<unsigned short>(number);
+}
+
+}  // namespace
 
 SmartSocket::~SmartSocket() {
     SmartSocket::Retire();
@@ -31,6 +49,15 @@ int SmartSocket::LinkSocket(unsigned short port, const char* host) {
     m_socket->AttachListener(this);
     m_socket->Connect(port, host);
     return 1;
+}
+
+int SmartSocket::LinkSocket(std::string_view port, const char* host) {
+    if (const auto number = PortNumber(port)) return LinkSocket(*number, host);
+    engine::LogError("Not a port: \"%.*s\"", static_cast<int>(port.size()), port.data());
+    if (!m_socket) return 0;
+    m_socket->AttachListener(this);
+    OnSocketConnect(m_socket, 1);
+    return 0;
 }
 
 void SmartSocket::BeginAttempt() {

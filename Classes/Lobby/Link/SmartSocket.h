@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "Lobby/ILobby.h"
 #include "Lobby/Link/CZqEncrypt.h"
@@ -24,6 +25,9 @@ public:
     // A connect that fails is reported as a closed connection on the next frame, when the screen that waits for it
     // has registered.
     int LinkSocket(unsigned short port, const char* host);
+    // The same with the port as a server list gives it, read as atoi reads it (an empty text is 0). A number outside
+    // the ports is not cut down to some other port: the connect fails.
+    int LinkSocket(std::string_view port, const char* host);
     virtual void CancleRequest() { GotoLinkStep(LINK_STEP_CLOSED); }
     // Closes the link, and lets go of the socket and the facade for good.
     virtual void Retire();

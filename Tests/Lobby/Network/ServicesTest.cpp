@@ -56,6 +56,20 @@ TEST_F(Services, AGuestLogsInWhenEveryByteComesAlone) {
     EXPECT_EQ(room.players, 124);
 }
 
+TEST_F(Services, EachAccountTypeLogsInUnderItsOwnBrandAndKind) {
+    const std::tuple<ILobby::USERTYPE, std::uint32_t, int> cases[] = {
+        {ILobby::USERTYPE_KELP, 10, 1},     {ILobby::USERTYPE_MOSS, 1, 0},    {ILobby::USERTYPE_FERN, 10, 0},
+        {ILobby::USERTYPE_ANONYMOUS, 3, 3}, {ILobby::USERTYPE_TARLO, 100, 0}, {ILobby::USERTYPE_RUSK, 1156, 0},
+        {ILobby::USERTYPE_VORIN, 22, 0},
+    };
+    for (const auto& [type, brand, kind] : cases) {
+        lobby.Login(peer.kUser, peer.kPassword, type);
+        ASSERT_EQ(Hear("login"), Lines{"login:0:"}) << type;
+        const support::PeerReport report = peer.Ask();
+        EXPECT_EQ(std::pair(report.brand, report.loginKind), std::pair(brand, kind)) << type;
+    }
+}
+
 TEST_F(Services, EveryFailedLoginReachesTheScreen) {
     const std::pair<std::string, std::string> cases[] = {
         {"1 refuse", "login:6"},     {"11 drop", "login:6"},      {"10115 refuse", "login:1"},
@@ -98,6 +112,40 @@ TEST_F(Services, AWholeGameIsCarriedAndItsScoreKept) {
     EXPECT_NE(user.score, 10000);
     EXPECT_EQ(user.score, peer.Ask().score);
     EXPECT_EQ(peer.Ask().Count("11101"), 1) << "what is sent just before a close must still go out";
+}
+
+TEST_F(Services, WhatTheRoomPushesIsKeptAndTheLinkStands) {
+    const GameDataCache& cache = *GameDataCache::sharedCache();
+    LogIn();
+    EXPECT_EQ(peer.Ask().Count("11351"), 2) << "the second at the end of the room's batch";
+
+    lobby.EnterRoom(1);
+    EXPECT_THAT(Hear("sit:0"), Contains("count:-1"));
+    EXPECT_EQ(cache.playerInfoForBrand(100, 70001).netSpeed, 42);
+    EXPECT_THAT(cache.getExpandAttribute(), ElementsAre(11, 12));
+    ASSERT_EQ(cache.getPropsIDs().size(), 1u);
+    EXPECT_EQ(std::pair(cache.getPropsIDs()[0].id, cache.getPropsIDs()[0].count), std::pair(31, 3));
+    ASSERT_EQ(cache.getTimePropsID().size(), 1u);
+    EXPECT_EQ(std::pair(cache.getTimePropsID()[0].id, cache.getTimePropsID()[0].expiry), std::pair(41, 999u));
+    const std::pair<void (GameDataCache::*)() const, const char*> dumps[] = {
+        {&GameDataCache::printPropsData, "money 5, charm 6, contribution 7"},
+        {&GameDataCache::printPropsInfo, "player 100/70001: charm 6, contribution 7"},
+        {&GameDataCache::printTimePropsInfo, "prop 41 until 999"},
+    };
+    for (const auto& [dump, line] : dumps) {
+        java.log.Clear();
+        (cache.*dump)();
+        EXPECT_TRUE(java.log.Contains(line)) << line;
+    }
+
+    lobby.SetGame(&table);
+    Hear("room:0");
+    Until("the start button", [&] { return table.Got(FWXY_SHOWBTN); });
+    java.log.Clear();
+    lobby.ChangeSeat();
+    Until("the other seat", [&] { return java.log.Contains("[Room] >>> 换位"); });
+    EXPECT_TRUE(java.log.Contains("[Room] >> 快速开始"));
+    EXPECT_EQ(peer.Ask().links, 1);
 }
 
 TEST_F(Services, ADroppedLinkRaisesTheBoxAndStopsTheHeartbeat) {

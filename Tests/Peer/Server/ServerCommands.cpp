@@ -109,6 +109,8 @@ Json::Value Server::Report() {
     if (const Account* player = m_world.lastPlayer) {
         report["user"] = player->userId;
         report["nickname"] = player->nickname;
+        report["brand"] = player->brandId;
+        report["loginKind"] = player->loginKind;
         report["score"] = player->score;
         report["secrets"] = List(std::array{ToHex(player->roomSession), ToHex(player->gameSession),
                                             ToHex(player->paymentSession), player->identity});

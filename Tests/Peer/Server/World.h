@@ -32,6 +32,8 @@ inline constexpr std::uint32_t kHouseBrand = 10;
 inline constexpr std::size_t kSessionSize = 16;
 inline constexpr std::size_t kGameSessionSize = 32;
 inline constexpr int kSeats = 3;
+// The codes of the device's system: the first is that of a system the game does not know.
+inline constexpr std::uint32_t kSystemCodes[] = {1200, 1212};
 
 struct Room {
     std::uint32_t id;
@@ -55,6 +57,8 @@ struct Account {
     std::string nickname;
     std::uint32_t numericId = 0;
     std::uint32_t brandId = kHouseBrand;  // That of the last login.
+    int loginKind = 0;                    // Of the last login at the lobby.
+    std::uint32_t system = 0;             // The code of the device's system, as the lobby heard it.
     char sex = '1';
     std::int64_t score = 10000;
     bool needsFillUp = false;

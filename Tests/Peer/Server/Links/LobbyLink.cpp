@@ -10,7 +10,12 @@ namespace {
 
 enum LoginResult { kLoggedIn = 0, kRefused = 1, kMustFillUp = 2 };
 
-constexpr std::uint32_t kGuestLogin = 3;
+constexpr std::uint32_t kPhoneClient = 2;
+// A guest asks for the version and the rooms of the brand that the game's anonymous-login setting names.
+constexpr std::uint32_t kGuestContentBrand = 1;
+// The brands of the account types: the house's own (also the default area's), and those of the partners.
+constexpr std::uint32_t kAccountBrands[] = {kHouseBrand, 1, 100, 1156, 22};
+enum LoginKind : std::uint32_t { kOtherLogin = 0, kKelpLogin = 1, kGuestLogin = 3 };
 constexpr std::uint32_t kAreaType = 304;
 constexpr std::uint32_t kLobbyClientVersion = 9418633;
 constexpr std::uint32_t kVersionTooOld = 2;
@@ -50,7 +55,7 @@ void CheckIdentity(const std::string& identity) {
 
 void LobbyLink::Serve(Request& request) {
     switch (request.command) {
-        case kAskUpdateList: request.Bytes(12); return Send(kUpdateList, Writer().U32(0));
+        case kAskUpdateList: return ListUpdates(request);
         case kAskLobbyVersion: return CheckVersion(request);
         case kLobbyConnect: return LogIn(request);
         case kAskFileList: return ListFiles(request);
@@ -60,37 +65,58 @@ void LobbyLink::Serve(Request& request) {
     }
 }
 
+void LobbyLink::ListUpdates(Request& request) {
+    m_brandId = request.U32();
+    Require(request.U32() == 0 && request.U32() == 0, "the update list asks for something");
+    Send(kUpdateList, Writer().U32(0));
+}
+
+std::uint32_t LobbyLink::ContentBrand() const {
+    Require(m_brandId.has_value(), "sent before the update list");
+    return *m_brandId == kGuestBrand ? kGuestContentBrand : *m_brandId;
+}
+
 void LobbyLink::CheckVersion(Request& request) {
-    request.U32();
+    Require(request.U32() == ContentBrand(), "the version is asked for under a wrong brand");
     Require(request.U32() == kAreaType, "wrong area type");
     Require(request.U32() == kLobbyClientVersion, "wrong lobby version");
     Send(kLobbyVersion, Writer().U32(request.refused ? kVersionTooOld : 0).U32(0));
 }
 
 void LobbyLink::LogIn(Request& request) {
-    Require(request.U8() == 2, "wrong client kind");
-    const bool guest = request.U8() == kGuestLogin;
+    Require(request.U8() == kPhoneClient, "wrong client kind");
+    const std::uint32_t kind = request.U8();
     const std::uint32_t brandId = request.U32();
     const std::string name = request.Text();
     const std::string password = request.Text();
     const std::string identity = request.Text();
-    request.Bytes(4 + 4 + 1);
+    const std::uint32_t system = request.U32();
+    Require(request.U32() == 0 && request.U8() == 0, "a reserved field is set");
     Require(request.U32() == kAreaType, "wrong area type");
-    request.U32();
+    const std::uint32_t screenWidth = request.U32();
     const std::uint32_t screenHeight = request.U32();
-    request.Bytes(4 + 4);
-    request.Text();
+    Require(request.U32() == 0 && request.U32() == 0 && request.Text().empty(), "a reserved field is set");
     const std::string digest = request.Bytes(16);
-    request.Text();
+    Require(request.Text().empty(), "a reserved field is set");
 
     Require(digest == Md5(Writer().Text(kLobbyCheckText).Text(name).U32(screenHeight).Text(identity).Written()),
             "wrong digest");
+    Require(m_brandId == brandId, "the brand is not that of the update list");
+    const bool guest = kind == kGuestLogin;
     Require(guest == (brandId == kGuestBrand), "the brand does not fit the kind of login");
+    Require(kind != kKelpLogin || brandId == kHouseBrand, "a KELP account logs in under another brand");
+    Require(guest || std::ranges::count(kAccountBrands, brandId) == 1, "no account type has that brand");
+    Require(kind == kGuestLogin || kind == kKelpLogin || kind == kOtherLogin, "no such kind of login");
+    Require(!guest || (password.empty() && (name.empty() || name.find("yk") != name.npos)), "a guest gives a name");
+    Require(system >= kSystemCodes[0] && system <= kSystemCodes[1], "no such system");
+    Require(screenWidth > 0 && screenHeight > 0, "no screen");
     CheckIdentity(identity);
 
     Account* account = request.refused ? nullptr : Admit(guest, name, password, identity);
     if (!account) return SendPlayer(kRefused, Account());
     account->brandId = brandId;
+    account->loginKind = static_cast<int>(kind);
+    account->system = system;
     account->identity = identity;
     account->roomSession = RandomBytes(kSessionSize);
     m_world.lastPlayer = account;
@@ -120,7 +146,8 @@ void LobbyLink::SendPlayer(int result, const Account& account) {
 }
 
 void LobbyLink::ListFiles(Request& request) {
-    request.Bytes(8);
+    Require(request.U32() == ContentBrand(), "the files are asked for under a wrong brand");
+    Require(request.U32() == kAreaType, "wrong area type");
     Require(m_loggedIn, "sent before the login");
     const std::string packed = PackedRoomList(m_world);
     Writer list;
@@ -132,7 +159,8 @@ void LobbyLink::ListFiles(Request& request) {
 
 void LobbyLink::SendRoomList(Request& request) {
     Require(request.U32() == kListValue, "wrong list value");
-    request.Bytes(8);
+    Require(request.U32() == ContentBrand(), "the file is asked for under a wrong brand");
+    Require(request.U32() == kAreaType, "wrong area type");
     Require(request.U16() == kRoomListEntry, "wrong file");
 
     const std::string packed = PackedRoomList(m_world);
@@ -145,7 +173,7 @@ void LobbyLink::SendRoomList(Request& request) {
 
 void LobbyLink::GrantPaymentSession(Request& request) {
     const std::uint32_t brandId = request.U32();
-    request.U32();
+    Require(request.U32() == 0, "a reserved field is set");
     const std::string session = request.Bytes(kSessionSize);
     Account* account = m_world.FindAccount(request.Text());
     Require(account && account->brandId == brandId && account->roomSession == session, "wrong session");

@@ -7,6 +7,23 @@
 namespace peer {
 namespace {
 
+constexpr std::uint32_t kPhonePlatform = 2;
+constexpr std::uint32_t kWholeRoom = 1;
+constexpr std::uint32_t kOwnProps = 1;
+enum ChatKind : std::uint32_t { kToOnePlayer = 0, kToEverybody = 1 };
+
+// What the player has beyond the score.
+struct Holding {
+    std::uint32_t id;
+    std::uint32_t count;  // Or, for a timed prop, when it runs out.
+};
+constexpr std::uint32_t kIngots = 5;
+constexpr std::uint32_t kCharm = 6;
+constexpr std::uint32_t kContribution = 7;
+constexpr std::uint32_t kAttributeValues[] = {11, 12};
+constexpr Holding kProp = {31, 3};
+constexpr Holding kTimedProp = {41, 999};
+constexpr std::uint32_t kPlayerSpeed = 42;
 constexpr std::uint32_t kRoomVersion = 20090420;
 constexpr std::uint32_t kGameVersion = 120110718;
 constexpr int kMustUpdate = 2;
@@ -56,12 +73,14 @@ void RoomLink::Serve(Request& request) {
 
 void RoomLink::ServePlayer(Request& request) {
     switch (request.command) {
-        case kHeartbeat: return Send(kHeartbeat, Writer().U16(request.U16()));
+        case kHeartbeat:
+            Require(request.U16() == 0, "a heartbeat carries a value");
+            return Send(kHeartbeat, Writer().U16(0));
         case kAskRoomInfo: return DescribeRoom(request);
         case kJoinQueue: return JoinQueue(request);
         case kAskProps:
-            request.U32();
-            Send(kProps, Writer().U8(0).Zeros(3 * 4).Zeros(3));
+            Require(request.U32() == kOwnProps, "asks for the props of someone else");
+            SendProps();
             return Send(kStartGame, Writer().U8(0));
         case kAskAct: return SitDown(request);
         case kGameConnect: return EnterGame(request);
@@ -96,6 +115,9 @@ void RoomLink::LogIn(Request& request) {
     const std::string device = request.Text();
     const std::uint32_t platform = request.U8();
     const std::uint32_t system = request.U32();
+    Require(secondName.empty() && thirdText.empty(), "a reserved field is set");
+    Require(platform == kPhonePlatform, "wrong platform");
+    Require(system >= kSystemCodes[0] && system <= kSystemCodes[1], "no such system");
 
     Writer image;
     image.U32(guest).U32(brandId).U32(numericId).Field(userId, 51).Field(secondName, 51).Bytes(session);
@@ -104,6 +126,10 @@ void RoomLink::LogIn(Request& request) {
 
     Account* account = m_world.FindAccount(userId);
     Require(account && account->brandId == brandId && account->roomSession == session, "wrong session");
+    Require(guest == account->IsGuest(), "wrong guest flag");
+    // A television's launcher gives the game no number.
+    Require(numericId == account->numericId || (numericId == 0 && account->system == 0), "wrong player");
+    Require(account->system == 0 || system == account->system, "the system is not the one that logged in");
     if (request.refused) {
         return Send(kRoomPlayer, Writer().U8(kAnswerWithBox).Zeros(8 + kGameSessionSize).Box("房间正在维护。"));
     }
@@ -114,13 +140,16 @@ void RoomLink::LogIn(Request& request) {
 
 void RoomLink::DescribeRoom(Request& request) {
     const Room& room = RoomWithId(request.U32());
-    request.U8();
+    Require(request.U8() == kWholeRoom, "asks for part of the room");
     m_visiting = true;
 
     Writer info;
     info.U8(0).U16(0).U16(kGameId).U16(0).U32(room.id).Text(room.name).U16(0).U8(0).U8(1).U8(0);
     info.U16(kTables).U16(kSeats).U16(room.mostPlayers).U16(room.players).Text("欢迎光临！").Zeros(5);
+    // The room comes as a batch, at whose end the game queues. A body may not be empty, so the markers carry a byte.
+    Send(kBatch, Writer().U8(0));
     Send(kRoomInfo, info);
+    Send(kBatch, Writer().U8(0));
     SendPlayerInfo(*m_account, 0, 0);
 }
 
@@ -139,6 +168,7 @@ void RoomLink::JoinQueue(Request& request) {
                           "FCGR|这个房间需要" + std::to_string(room.leastScore) + "分，先去别的房间试试吧。");
     }
     m_room = &room;
+    Send(kRoomCount, Writer().U8(0).U32(room.id).U16(room.players));
     SendTables();
     Send(kRoomEntered, Writer().U32(room.id));
 }
@@ -152,6 +182,8 @@ void RoomLink::RefuseJoin(bool quickStart, const std::string& hint) {
 void RoomLink::ChangeSeat() {
     if (Table()->IsPlaying()) return Send(kQueueAnswer, Writer().U8(kAnswerWithBox).Zeros(8).Box("游戏中不能换桌。"));
     Send(kQueueAnswer, Writer().U8(0).Zeros(8));
+    const std::uint32_t table = 1 + kTables;
+    Send(kSeatsChanged, Writer().U32(0).U16(table).U8(m_seat).U32(0).U16(table).U8((m_seat + 1) % kSeats));
     Table()->ChangeCompany();
 }
 
@@ -167,6 +199,28 @@ void RoomLink::SendTables() {
         ++person.numericId;
     }
     SendPlayerInfo(*m_account, 0, 0);
+    Send(kSpeed, Writer().U16(kPlayerSpeed).U32(m_account->brandId).U32(m_account->numericId));
+}
+
+// The player's ingots, charm and contribution, two attributes, one prop and one timed prop; then the same
+// attributes and timed prop as pushes of their own.
+void RoomLink::SendProps() {
+    const Account& player = *m_account;
+    Writer props;
+    props.U8(0).U32(kIngots).U32(kCharm).U32(kContribution).U8(2).U32(kAttributeValues[0]);
+    props.U32(kAttributeValues[1]);
+    props.U8(1).U32(kProp.id).U32(kProp.count).U8(1).U32(kTimedProp.id).U32(kTimedProp.count);
+    Send(kProps, props);
+    Send(kAttributes, Writer()
+                          .U32(player.brandId)
+                          .U32(player.numericId)
+                          .U32(kCharm)
+                          .U32(kContribution)
+                          .U8(2)
+                          .U32(kAttributeValues[0])
+                          .U32(kAttributeValues[1]));
+    Send(kTimedProps,
+         Writer().U32(player.brandId).U32(player.numericId).U8(1).U32(kTimedProp.id).U32(kTimedProp.count));
 }
 
 void RoomLink::SendPlayerInfo(const Account& player, int table, int seat) {
@@ -182,7 +236,7 @@ void RoomLink::SitDown(Request& request) {
     Require(request.U8() == kSitDownAct, "unknown act");
     const std::uint32_t table = request.U16();
     const std::uint32_t seat = request.U8();
-    request.Text();
+    Require(request.Text().empty(), "a sit-down carries a text");
     Require(m_room && table >= 1 && table <= kTables && seat < kSeats, "no such seat");
 
     const bool taken = std::ranges::any_of(kExtras, [&](const Extra& e) { return e.table == table && e.seat == seat; });
@@ -208,8 +262,11 @@ void RoomLink::EnterGame(Request& request) {
 void RoomLink::RelayChat(Request& request) {
     const std::uint32_t kind = request.U8();
     const std::uint32_t colour = request.U32();
-    request.Bytes(8);
+    const std::uint32_t brandId = request.U32();
+    const std::uint32_t numericId = request.U32();
     const std::string text = request.Text();
+    Require(kind == kToOnePlayer || kind == kToEverybody, "no such kind of chat");
+    Require((kind == kToEverybody) == (brandId == 0 && numericId == 0), "the addressee does not fit the kind of chat");
     m_world.chat.push_back(text);
     Send(kChat, Writer().U8(kind).U32(colour).U32(m_account->brandId).U32(m_account->numericId).Text(text));
 }

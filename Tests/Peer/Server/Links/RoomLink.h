@@ -22,6 +22,7 @@ private:
     void ChangeSeat();
     void SendTables();
     void SendPlayerInfo(const Account& player, int table, int seat);
+    void SendProps();
     void SitDown(Request& request);
 
     void EnterGame(Request& request);
