@@ -1,4 +1,5 @@
 #include <fstream>
+#include <functional>
 
 #include "Lobby/Web/HttpInvoke.h"
 #include "PeerTest.h"
@@ -127,14 +128,14 @@ TEST_F(Services, WhatTheRoomPushesIsKeptAndTheLinkStands) {
     EXPECT_EQ(std::pair(cache.getPropsIDs()[0].id, cache.getPropsIDs()[0].count), std::pair(31, 3));
     ASSERT_EQ(cache.getTimePropsID().size(), 1u);
     EXPECT_EQ(std::pair(cache.getTimePropsID()[0].id, cache.getTimePropsID()[0].expiry), std::pair(41, 999u));
-    const std::pair<void (GameDataCache::*)() const, const char*> dumps[] = {
-        {&GameDataCache::printPropsData, "money 5, charm 6, contribution 7"},
-        {&GameDataCache::printPropsInfo, "player 100/70001: charm 6, contribution 7"},
-        {&GameDataCache::printTimePropsInfo, "prop 41 until 999"},
+    const std::pair<std::function<void()>, const char*> dumps[] = {
+        {[&] { cache.printPropsData(); }, "money 5, charm 6, contribution 7"},
+        {[&] { cache.printPropsInfo(); }, "player 100/70001: charm 6, contribution 7"},
+        {[&] { cache.printTimePropsInfo(); }, "prop 41 until 999"},
     };
     for (const auto& [dump, line] : dumps) {
         java.log.Clear();
-        (cache.*dump)();
+        dump();
         EXPECT_TRUE(java.log.Contains(line)) << line;
     }
 
