@@ -138,6 +138,11 @@ TEST_F(Drawing, TheCacheSharesPicturesAndPurgesOnlyUnusedOnes) {
     ASSERT_TRUE(image.SavePng(folder / "idle.png"));
     WriteAsset("damaged.png", "no picture");
     EXPECT_EQ(textures::Load("damaged.png"), nullptr);
+    // A picture of another format is no picture of ours, whatever its name.
+    WriteAsset("drawing.png",
+               "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'><rect width='8' "
+               "height='8' fill='red'/></svg>");
+    EXPECT_EQ(textures::Load("drawing.png"), nullptr);
     EXPECT_EQ(textures::Load("missing.png"), nullptr);
 
     Sprite* sprite = Centred(Add<Sprite>(), {});

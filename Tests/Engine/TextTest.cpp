@@ -1,5 +1,6 @@
 #include "Engine/EngineTest.h"
 #include "Engine/Graphics/Canvas.h"
+#include "Engine/System/Log.h"
 #include "Engine/Text/BitmapLabel.h"
 #include "Engine/Text/SystemText.h"
 #include "Engine/Text/Utf8.h"
@@ -52,6 +53,39 @@ TEST_F(SystemText, DrawsRealGlyphsAlignedInTheBox) {
         EXPECT_LT(ink.height, 7);
     }
     EXPECT_GT(InkOfText("一", {.fontSize = 80, .bold = true}).height, InkOfText("一", {80}).height);
+}
+
+TEST_F(SystemText, KeepsOnlyTheTextsOwnPixelsOfALargeBox) {
+    const Ref<Texture> texture = RenderText("一", {40, {65536, 4060}, TextAlign::Center});
+    EXPECT_EQ(texture->WholeRegion(), (Rect{0, 0, 8192, 4060}));
+    const Rect held = texture->HeldRegion();
+    EXPECT_LT(held.width, 41);
+    EXPECT_LT(held.height, 41);
+    EXPECT_NEAR(held.x + held.width / 2, 4096, 2);
+    EXPECT_NEAR(held.y + held.height / 2, 2030, 4);
+
+    // The box's clear part still counts, so a mirrored text lands on the box's far side.
+    const Ref<Texture> left = RenderText("一\n", {40, {200, 100}, TextAlign::Left});
+    for (const auto& [flipX, flipY, middle] :
+         {std::tuple{false, false, Vec2{20, 25}}, {true, false, {180, 25}}, {false, true, {20, 75}}}) {
+        canvas::Clear();
+        canvas::DrawTexture(*left.Get(), left->WholeRegion(), {0, 0, 200, 100}, {.flipX = flipX, .flipY = flipY});
+        const Rect ink = InkOf(display->Capture());
+        EXPECT_NEAR(ink.x + ink.width / 2, middle.x, 1.5) << flipX;
+        EXPECT_NEAR(ink.y + ink.height / 2, middle.y, 2) << flipX;
+    }
+}
+
+TEST_F(SystemText, ATextBeyondTheLargestTextureIsCutAndSaidSoOnce) {
+    std::vector<std::string> lines;
+    ObserveLog([&](LogPriority, std::string_view line) { lines.emplace_back(line); });
+    std::string text;
+    for (int line = 0; line < 20; ++line) text += "一\n";
+    const Ref<Texture> texture = RenderText(text, {400});
+    ObserveLog({});
+    EXPECT_EQ(texture->WholeRegion().height, 8192);
+    EXPECT_LE(texture->HeldRegion().y + texture->HeldRegion().height, 8192);
+    EXPECT_EQ(std::ranges::count_if(lines, [](const std::string& line) { return line.starts_with("Cut"); }), 1);
 }
 
 struct EndingLabel : BitmapLabel {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "Engine/Backend/Renderer.h"
@@ -94,10 +96,33 @@ void DrawQuad(SDL_Texture* texture, const Corners& corners, const Corners& texel
     SDL_RenderGeometry(g_renderer.handle, texture, vertices.data(), vertices.size(), kTriangles, std::size(kTriangles));
 }
 
+// The rest of a texture is clear, so only what the region has of the held part is drawn, on its share of the place.
+// The region comes back in the held part's own pixels; nothing comes back when none of it is held.
+std::optional<std::pair<Rect, Rect>> HeldPartOf(const Texture& texture, const Rect& region, const Rect& place,
+                                                const Paint& paint) {
+    if (texture.HoldsAll()) return std::pair{region, place};
+    const Rect held = texture.HeldRegion();
+    const float left = std::max(region.x, held.x);
+    const float top = std::max(region.y, held.y);
+    const float right = std::min(region.x + region.width, held.x + held.width);
+    const float bottom = std::min(region.y + region.height, held.y + held.height);
+    if (left >= right || top >= bottom) return std::nullopt;
+
+    // Texels run y downward and the place y upward; a flip mirrors the share within the place.
+    const float across = place.width / region.width;
+    const float up = place.height / region.height;
+    const float fromLeft = paint.flipX ? region.x + region.width - right : left - region.x;
+    const float fromBottom = paint.flipY ? top - region.y : region.y + region.height - bottom;
+    return std::pair{
+        Rect{left - held.x, top - held.y, right - left, bottom - top},
+        Rect{place.x + fromLeft * across, place.y + fromBottom * up, (right - left) * across, (bottom - top) * up}};
+}
+
 // Samples between the centres of the region's outermost texels, so that its neighbours on a sheet do not bleed in.
 void DrawTexturedQuad(const Texture& texture, const Rect& region, const Corners& corners, const Paint& paint) {
     const Vec2 centre{region.x + region.width / 2, region.y + region.height / 2};
-    const Transform toFractions{{1.f / float(texture.Width()), 0}, {0, 1.f / float(texture.Height())}, {}};
+    const Rect held = texture.HeldRegion();
+    const Transform toFractions{{1.f / held.width, 0}, {0, 1.f / held.height}, {}};
     const Transform mirror = Transform::Placing(centre, centre, {paint.flipX ? -1.f : 1.f, paint.flipY ? 1.f : -1.f});
     const Rect inner{region.x + 0.5f, region.y + 0.5f, region.width - 1, region.height - 1};
     Modulate(texture.Stored().Handle(), {});
@@ -205,16 +230,20 @@ bool IsClipEnabled() {
 
 void DrawTexture(const Texture& texture, const Rect& region, const Rect& place, const Paint& paint) {
     const Texture::Storage& stored = texture.Stored();
-    const SDL_Rect bounds = ToScreen(g_transform.Apply(place));
-    if (!stored.Handle() || paint.color.a == 0 || region.width < 1 || region.height < 1 || !IsVisible(bounds)) return;
-    if (IsTooLargeToStretch(region, bounds)) return Log("Left out a picture of %d x %d pixels", bounds.w, bounds.h);
+    if (!stored.Handle() || paint.color.a == 0 || region.width < 1 || region.height < 1) return;
+    const auto held = HeldPartOf(texture, region, place, paint);
+    if (!held) return;
+    const auto& [part, share] = *held;
+    const SDL_Rect bounds = ToScreen(g_transform.Apply(share));
+    if (!IsVisible(bounds)) return;
+    if (IsTooLargeToStretch(part, bounds)) return Log("Left out a picture of %d x %d pixels", bounds.w, bounds.h);
     SDL_SetTextureBlendMode(stored.Handle(), ModeOf(paint.blend, stored.opaque && paint.color.a == 255));
     if (IsUpright(g_transform)) {
-        DrawUpright(texture, region, bounds, paint);
+        DrawUpright(texture, part, bounds, paint);
     } else if (IsQuarterTurned(g_transform)) {
-        DrawQuarterTurned(texture, region, bounds, paint);
+        DrawQuarterTurned(texture, part, bounds, paint);
     } else {
-        DrawTexturedQuad(texture, region, CornersOf(place, g_transform), paint);
+        DrawTexturedQuad(texture, part, CornersOf(share, g_transform), paint);
     }
 }
 

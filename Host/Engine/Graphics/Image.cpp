@@ -12,7 +12,10 @@ Image::Image(int width, int height, Color fill)
     : width(std::max(width, 0)), height(std::max(height, 0)), pixels(std::size_t(this->width) * this->height, fill) {}
 
 std::optional<Image> Image::Load(const std::filesystem::path& path) {
-    const Surface loaded(IMG_Load(path.c_str()));
+    // Every picture of the game is a PNG, whether it was shipped or downloaded for the store. The library's other
+    // readers would take any bytes that look like their format, and one of them loses memory on a damaged file.
+    const Owned<SDL_RWops, SDL_RWclose> file(SDL_RWFromFile(path.c_str(), "rb"));
+    const Surface loaded(file && IMG_isPNG(file.get()) ? IMG_LoadPNG_RW(file.get()) : nullptr);
     if (!loaded || std::max(loaded->w, loaded->h) > kLargestTextureSide) return std::nullopt;
     Image image(loaded->w, loaded->h);
     const Surface target = SurfaceOver(image);

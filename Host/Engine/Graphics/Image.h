@@ -13,7 +13,7 @@ struct Image {
     Image() = default;
     Image(int width, int height, Color fill = {255, 255, 255, 0});
 
-    // Nothing when the file is missing, is no picture, or is too large for a texture.
+    // Nothing when the file is missing, is no PNG, or is too large for a texture.
     static std::optional<Image> Load(const std::filesystem::path& path);
     [[nodiscard]] bool SavePng(const std::filesystem::path& path) const;
 

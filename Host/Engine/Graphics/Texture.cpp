@@ -20,10 +20,12 @@ Uint32 ToTextureFormat(Color color) {
 
 }  // namespace
 
-Texture::Texture(int width, int height) : m_width(width), m_height(height), m_storage(std::make_unique<Storage>()) {
-    if (!g_renderer.handle || width == 0 || height == 0) return;
-    m_storage->texture = SDL_CreateTexture(g_renderer.handle, kTextureFormat, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (!m_storage->texture) LogError("Cannot make a texture of %dx%d: %s", width, height, SDL_GetError());
+Texture::Texture(int width, int height, Part held)
+    : m_width(width), m_height(height), m_held(held), m_storage(std::make_unique<Storage>()) {
+    if (!g_renderer.handle || held.width == 0 || held.height == 0) return;
+    m_storage->texture =
+        SDL_CreateTexture(g_renderer.handle, kTextureFormat, SDL_TEXTUREACCESS_STATIC, held.width, held.height);
+    if (!m_storage->texture) LogError("Cannot make a texture of %dx%d: %s", held.width, held.height, SDL_GetError());
 }
 
 Texture::~Texture() {
@@ -31,14 +33,20 @@ Texture::~Texture() {
 }
 
 Ref<Texture> Texture::FromImage(const Image& image) {
-    auto texture = Ref<Texture>::Adopt(new Texture(image.width, image.height));
-    texture->Overwrite(0, 0, image);
+    return FromPart(image, 0, 0, image.width, image.height);
+}
+
+Ref<Texture> Texture::FromPart(const Image& part, int x, int y, int width, int height) {
+    auto texture = Ref<Texture>::Adopt(new Texture(width, height, {x, y, part.width, part.height}));
+    texture->Overwrite(x, y, part);
     return texture;
 }
 
 void Texture::Overwrite(int x, int y, const Image& image) {
     SDL_Texture* handle = m_storage->Handle();
-    if (!handle || x < 0 || y < 0 || x + image.width > m_width || y + image.height > m_height) return;
+    x -= m_held.x;
+    y -= m_held.y;
+    if (!handle || x < 0 || y < 0 || x + image.width > m_held.width || y + image.height > m_held.height) return;
     std::vector<Uint32> pixels(image.pixels.size());
     std::ranges::transform(image.pixels, pixels.begin(), ToTextureFormat);
     m_storage->opaque &= std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 255; });

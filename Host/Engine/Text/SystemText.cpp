@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "Engine/Backend/Renderer.h"
+#include "Engine/Core/Lasting.h"
+#include "Engine/System/Log.h"
 #include "Engine/Text/Typeface.h"
 #include "Engine/Text/Utf8.h"
 
@@ -43,19 +47,20 @@ public:
     int Width() const { return m_boxWidth > 0 ? m_boxWidth : std::ranges::max(m_lines, {}, &Line::width).width; }
     int Height() const { return m_boxHeight > 0 ? m_boxHeight : TextHeight(); }
 
-    Image Draw() const {
-        Image image(std::min(Width(), kLargestTextureSide), std::min(Height(), kLargestTextureSide));
-        const int spare = Height() - TextHeight();
-        int top = spare >= 0 ? spare / 2 : std::min(0, (Height() - m_lineHeight) / 2);
-        for (const Line& line : m_lines) {
-            int pen = m_align == TextAlign::Left ? 0 : (Width() - line.width) / (m_align == TextAlign::Center ? 2 : 1);
-            for (const char32_t code : line.codes) {
-                Stamp(image, typeface::Draw(code, m_cut), pen, top + typeface::Baseline(m_cut.size, m_lineHeight));
-                pen += typeface::Advance(code, m_cut);
-            }
-            top += m_lineHeight;
+    // Keeps only the text's own pixels, so that a short text in a large box costs little. A picture larger than the
+    // largest texture is cut.
+    Ref<Texture> Render() const {
+        const int width = std::min(Width(), kLargestTextureSide);
+        const int height = std::min(Height(), kLargestTextureSide);
+        if (width < Width() || height < Height()) {
+            Log("Cut the picture of a text of %d x %d pixels to %d x %d", Width(), Height(), width, height);
         }
-        return image;
+        const Ink ink = InkWithin(width, height);
+        Image image(ink.Width(), ink.Height());
+        ForEachGlyph([&](const typeface::Coverage& glyph, int left, int top) {
+            Stamp(image, glyph, left - ink.left, top - ink.top);
+        });
+        return Texture::FromPart(image, ink.left, ink.top, width, height);
     }
 
 private:
@@ -91,9 +96,49 @@ private:
         } while (!codes.empty());
     }
 
-    static void Stamp(Image& image, const typeface::Coverage& glyph, int pen, int baseline) {
-        const int left = pen + glyph.left;
-        const int top = baseline - glyph.top;
+    // From the picture's top-left corner, y downward.
+    struct Ink {
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+
+        int Width() const { return right - left; }
+        int Height() const { return bottom - top; }
+    };
+
+    // Calls visit(glyph, left, top) with the top-left corner of each glyph's box in the picture.
+    template <class Visit>
+    void ForEachGlyph(Visit visit) const {
+        const int spare = Height() - TextHeight();
+        int top = spare >= 0 ? spare / 2 : std::min(0, (Height() - m_lineHeight) / 2);
+        for (const Line& line : m_lines) {
+            int pen = m_align == TextAlign::Left ? 0 : (Width() - line.width) / (m_align == TextAlign::Center ? 2 : 1);
+            const int baseline = top + typeface::Baseline(m_cut.size, m_lineHeight);
+            for (const char32_t code : line.codes) {
+                const typeface::Coverage& glyph = typeface::Draw(code, m_cut);
+                if (glyph.width > 0 && glyph.height > 0) visit(glyph, pen + glyph.left, baseline - glyph.top);
+                pen += typeface::Advance(code, m_cut);
+            }
+            top += m_lineHeight;
+        }
+    }
+
+    // What the glyphs cover of a picture of width x height; nothing at its top-left corner when they miss it.
+    Ink InkWithin(int width, int height) const {
+        std::optional<Ink> ink;
+        ForEachGlyph([&](const typeface::Coverage& glyph, int left, int top) {
+            const Ink box{std::max(left, 0), std::max(top, 0), std::min(left + glyph.width, width),
+                          std::min(top + glyph.height, height)};
+            if (box.Width() <= 0 || box.Height() <= 0) return;
+            ink = ink ? Ink{std::min(ink->left, box.left), std::min(ink->top, box.top), std::max(ink->right, box.right),
+                            std::max(ink->bottom, box.bottom)}
+                      : box;
+        });
+        return ink.value_or(Ink{});
+    }
+
+    static void Stamp(Image& image, const typeface::Coverage& glyph, int left, int top) {
         for (int y = std::max(top, 0); y < std::min(top + glyph.height, image.height); ++y) {
             for (int x = std::max(left, 0); x < std::min(left + glyph.width, image.width); ++x) {
                 std::uint8_t& alpha = image.At(x, y).a;
@@ -114,7 +159,22 @@ private:
 }  // namespace
 
 Ref<Texture> RenderText(std::string_view text, const TextStyle& style) {
-    return Texture::FromImage(Paragraph(text, style).Draw());
+    // The copies of an outlined text ask for the same picture one after another, and share it.
+    struct LastPicture {
+        std::string text;
+        TextStyle style;
+        Ref<Texture> texture;
+        int generation = 0;
+        bool displayed = false;
+    };
+    LastPicture& last = Lasting<LastPicture>();
+    const bool displayed = g_renderer.handle != nullptr;
+    if (last.texture && last.text == text && last.style == style && last.generation == g_renderer.generation &&
+        last.displayed == displayed) {
+        return last.texture;
+    }
+    last = {std::string(text), style, Paragraph(text, style).Render(), g_renderer.generation, displayed};
+    return last.texture;
 }
 
 Size MeasureText(std::string_view text, const TextStyle& style) {

@@ -17,9 +17,12 @@ struct TextStyle {
     Size box = {};
     TextAlign align = TextAlign::Left;
     bool bold = false;
+
+    friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
-// White on clear, to be tinted. Never null: an empty text gives a clear texture of the box's size, which may be 0.
+// White on clear, to be tinted, and holding pixels only where the text lies. Never null: an empty text gives a clear
+// texture of the box's size, which may be 0. A side is at most the largest texture's; what lies beyond it is cut.
 Ref<Texture> RenderText(std::string_view text, const TextStyle& style);
 
 // The size that RenderText would give, without drawing. An empty text is 0 wide and one line high.
