@@ -43,6 +43,19 @@ TEST(Xml, ATextThatEndsInsideACharacterIsNotReadBeyondItsEnd) {
     EXPECT_FALSE(ParseXml(std::move(text), document));
 }
 
+TEST(Xml, ANestingTooDeepForTheStackIsRefusedWhateverHidesItsTags) {
+    const auto nested = [](int depth, const std::string& inside) {
+        std::string text;
+        for (int level = 0; level < depth; ++level) text += "<a v='>'>" + inside;
+        for (int level = 0; level < depth; ++level) text += "</a>";
+        return text;
+    };
+    TiXmlDocument document;
+    EXPECT_TRUE(ParseXml(nested(200, "<b x=\"</a>\"/><!-- </a> --><![CDATA[</a>]]>"), document));
+    EXPECT_FALSE(ParseXml(nested(300, ""), document));
+    EXPECT_FALSE(ParseXml(nested(300, "<!-- </a> -->"), document));
+}
+
 TEST_F(Resources, AnInlineAnimationCountsOnlyAfterItsDeclaration) {
     assets.Write("a.ani", "<ani size='1,1'/>");
     Load(R"(<ani name="A.early" size="2,2"/>
