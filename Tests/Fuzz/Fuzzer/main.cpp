@@ -1,5 +1,6 @@
-// What libFuzzer calls. scripts/fuzz chooses the target with DDZ_FUZZ_TARGET, and names in DDZ_FUZZ_SEEDS the folder
-// that its seeds are written to. Without a target the program lists them.
+// What libFuzzer calls. scripts/fuzz chooses the target with DDZ_FUZZ_TARGET, names in DDZ_FUZZ_SEEDS the folder that
+// its seeds are written to, and in DDZ_FUZZ_LAST a file that holds each input while it runs. Without a target the
+// program lists them.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -35,6 +36,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
+    // A stack that runs out kills the process before anything can report it.
+    static const char* const last = std::getenv("DDZ_FUZZ_LAST");
+    if (last) std::ofstream(last, std::ios::binary).write(data, static_cast<std::streamsize>(size));
     g_target->Run({data, size});
     return 0;
 }

@@ -1,7 +1,9 @@
-// The other files that the app reads: its resources, and what it or the user has stored. An input's first byte names
-// the reader, and the rest is the file.
+// The other files that the app reads: its resources, what it or the user has stored, and the pictures that it
+// downloads. An input's first byte names the reader, and the rest is the file.
 #include <fstream>
 
+#include "Engine/Graphics/Image.h"
+#include "Engine/Graphics/Texture.h"
 #include "Engine/Particles/ParticleEmitter.h"
 #include "Engine/System/Files.h"
 #include "Engine/Text/BitmapLabel.h"
@@ -158,7 +160,54 @@ private:
     support::TestJava m_java;
 };
 
+// A product's picture, which the Java part downloads from wherever the store's list points and writes as it came.
+// The store shows it on the product's button.
+class PictureTarget final : public Target {
+public:
+    Inputs Seeds() override {
+        engine::Image clear(24, 16);
+        for (int x = 0; x < clear.width; ++x) clear.At(x, x % clear.height) = {200, 40, 40, 255};
+        return {PngOf(clear), PngOf(engine::Image(1, 1, {10, 20, 30, 255}))};
+    }
+
+    bool Run(std::string_view input) override {
+        m_scene.log.Clear();
+        if (!engine::files::Write(engine::files::WritableFolder() / kFile, input)) return false;
+        GUI* button = m_scene.Add(SIZE{40, 30}, {20, 20});
+        auto* picture = new GUI;
+        const bool shown = picture->FromTextureEx("ProductPic", kFile);
+        if (shown) {
+            button->AppendChild(picture);
+            picture->SetReference(button, HOR_ALIGN::CENTER_CENTER, VER_ALIGN::CENTER_CENTER);
+            Draw(m_scene);
+        } else {
+            delete picture;
+        }
+        button->RemoveSelf(TRUE);
+        m_scene.Step();
+        // The next input is another picture under the same name.
+        engine::textures::PurgeUnused();
+        return shown;
+    }
+
+private:
+    static constexpr const char* kFile = "goods.6.png";
+
+    std::string PngOf(const engine::Image& image) const {
+        const std::filesystem::path path = m_scene.assets.Path() / "seed.png";
+        if (!image.SavePng(path)) return {};
+        std::ifstream file(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+    support::TestScene m_scene{{.width = 96, .height = 64}};
+};
+
 }  // namespace
+
+std::unique_ptr<Target> MakePictureTarget() {
+    return std::make_unique<PictureTarget>();
+}
 
 std::unique_ptr<Target> MakeResourcesTarget() {
     return std::make_unique<ResourcesTarget>();

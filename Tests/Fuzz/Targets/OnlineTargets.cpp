@@ -1,5 +1,6 @@
-// The lobby, room and game streams, the room list and the web replies, into the online services without any screen.
-// The three targets differ in where they set out.
+// The lobby, room and game streams, the room list, the web replies and a TV launcher's data, into the online services
+// without any screen. The targets differ in where they set out.
+#include "Desktop/StartupError.h"
 #include "Engine/System/NextFrame.h"
 #include "Fuzz/Targets/Servers.h"
 #include "Fuzz/Targets/Target.h"
@@ -98,19 +99,36 @@ private:
     std::vector<char> m_lastPacket;
 };
 
+// What a TV's launcher hands over, in the file that stands in for it.
+constexpr const char* kLauncherFile = "tv.properties";
+constexpr const char* kLauncherData =
+    "areaId=10\nuser=电视\nsession=000102030405060708090a0b0c0d0eff\nroomId=7\nroomHost=127.0.0.1\nroomPort=40000\n"
+    "maxPlayer=300\ntableCnt=50\nchairCnt=3\ntableStyle=1\nplayType=2\nroomMode=0\nroomRule=a=1;\n";
+
 class OnlineTarget final : public Target {
 public:
-    explicit OnlineTarget(Inputs seeds) : m_seeds(std::move(seeds)) { m_java.approvePayments = true; }
+    // From a launcher, an input's first step is the launcher's file, which the lobby is handed when it starts.
+    explicit OnlineTarget(Inputs seeds, bool fromLauncher = false)
+        : m_seeds(std::move(seeds)), m_launcher(fromLauncher), m_java(LauncherOptions()) {
+        m_java.approvePayments = true;
+    }
 
     Inputs Seeds() override { return m_seeds; }
 
     bool Run(std::string_view input) override {
+        std::vector<Step> steps = StepsOf(input);
+        if (m_launcher && (steps.empty() || !Launch(steps.front().Text()))) return false;
         GameDataCache& cache = *GameDataCache::sharedCache();
         cache = GameDataCache();
         cache.setRoomList(kRoomList.data(), kRoomList.size(), "GBK");
         ILobby& lobby = *ILobby::CreateLobby();
         Listener listener(lobby);
-        for (const Step& step : StepsOf(input)) {
+        if (m_launcher) {
+            steps.erase(steps.begin());
+            Wait(0);
+            listener.reports += GameDataCache::sharedCache()->get_userID() == std::string("电视");
+        }
+        for (const Step& step : steps) {
             if (!m_servers.Take(step)) Ask(lobby, listener, step);
         }
         Wait(0);
@@ -119,6 +137,24 @@ public:
     }
 
 private:
+    desktop::JavaOptions LauncherOptions() const {
+        if (!m_launcher) return {};
+        return {.tvFile = m_launcherFolder.Write(kLauncherFile, kLauncherData)};
+    }
+
+    // A file that the Java part refuses stops it, as it would stop the app; the next input starts it again.
+    bool Launch(const std::string& data) {
+        m_launcherFolder.Write(kLauncherFile, data);
+        try {
+            m_java.Restart();
+            return true;
+        } catch (const desktop::StartupError&) {
+            m_launcherFolder.Write(kLauncherFile, kLauncherData);
+            m_java.Restart();
+            return false;
+        }
+    }
+
     void Ask(ILobby& lobby, Listener& listener, Step step) {
         const char verb = step.Verb();
         const int value = step.Byte();
@@ -157,6 +193,8 @@ private:
     }
 
     Inputs m_seeds;
+    bool m_launcher;
+    support::TempFolder m_launcherFolder;
     support::TestClock m_clock;
     support::TestJava m_java;
     Servers m_servers;
@@ -179,6 +217,14 @@ std::unique_ptr<Target> MakeRoomTarget() {
                     Do(kQuickStart) + AcceptIntoRoom() + game, Do(kLoadUser) + AcceptIntoRoom()};
     for (const std::string& refusal : RoomRefusals()) seeds.push_back(inRoom + refusal + Do(kRelink));
     return std::make_unique<OnlineTarget>(seeds);
+}
+
+std::unique_ptr<Target> MakeTvTarget() {
+    const std::string handedOver = AcceptIntoRoom();
+    Inputs seeds = {std::string(kLauncherData) + std::string(kStepMark) + handedOver + RoomNews(),
+                    std::string(kLauncherData) + std::string(kStepMark) + handedOver + Do(kSitDown, 1) + StartTable() +
+                        Do(kShowTable) + AcceptIntoGame()};
+    return std::make_unique<OnlineTarget>(seeds, true);
 }
 
 std::unique_ptr<Target> MakeWebTarget() {

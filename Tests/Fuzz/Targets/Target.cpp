@@ -11,11 +11,13 @@ struct TargetKind {
 };
 
 constexpr TargetKind kKinds[] = {
-    {"server", MakeServerTarget}, {"table", MakeTableTarget},
-    {"lobby", MakeLobbyTarget},   {"room", MakeRoomTarget},
-    {"web", MakeWebTarget},       {"screens", MakeScreensTarget},
-    {"layout", MakeLayoutTarget}, {"resources", MakeResourcesTarget},
-    {"stored", MakeStoredTarget},
+    {"server", MakeServerTarget},   {"table", MakeTableTarget},
+    {"lobby", MakeLobbyTarget},     {"room", MakeRoomTarget},
+    {"web", MakeWebTarget},         {"screens", MakeScreensTarget},
+    {"layout", MakeLayoutTarget},   {"resources", MakeResourcesTarget},
+    {"stored", MakeStoredTarget},   {"picture", MakePictureTarget},
+    {"tv", MakeTvTarget},           {"cards", MakeCardsTarget},
+    {"mahjong", MakeMahjongTarget},
 };
 
 // An input may name any address. Java asks no name server and takes every web request to a closed port of this machine.

@@ -36,5 +36,9 @@ std::unique_ptr<Target> MakeScreensTarget();
 std::unique_ptr<Target> MakeLayoutTarget();
 std::unique_ptr<Target> MakeResourcesTarget();
 std::unique_ptr<Target> MakeStoredTarget();
+std::unique_ptr<Target> MakePictureTarget();
+std::unique_ptr<Target> MakeTvTarget();
+std::unique_ptr<Target> MakeCardsTarget();
+std::unique_ptr<Target> MakeMahjongTarget();
 
 }  // namespace fuzz

@@ -38,6 +38,8 @@ public:
     static void RecycleOneCard(uiCard* card);
     static UINT ClearListCards();
 
+    // Cleared by whoever puts another file in place, so that the next use reads it.
+    static inline BOOL ms_bCardPropLoaded = FALSE;
     static BOOL LoadCardProp();
     static BOOL GetCardProperty(BYTE group, uiCardProperty& property);
     static BOOL SetCardProperty(BYTE group, const uiCardProperty& property);
@@ -151,7 +153,6 @@ private:
     BOOL QueueMove(const POINT& target, UINT steps, BOOL append, Easing covered);
 
     static inline std::map<BYTE, uiCardProperty> m_theCardProperty;
-    static inline BOOL ms_bCardPropLoaded = FALSE;
     // The idle cards, held by their sprites. It is never destroyed, so that no card outlives the engine at exit.
     static std::vector<engine::Ref<CBaseSprite>>* const m_lpListCards;
 
