@@ -64,6 +64,14 @@ public:
         host->view->Create(static_cast<GUI*>(host));
     }
 
+    // As a new scene would be: a fresh host, one frame for the old layout to die in, and nothing heard.
+    void StartAfresh() {
+        NewHost(root->GetSize());
+        Step();
+        log.Clear();
+        sounds.clear();
+    }
+
     // Builds the layout kLayout of a whole file and applies its overlay kScreenClass, as a screen does.
     [[nodiscard]] bool BuildFile(std::string_view xml) {
         assets.Write(kFile, xml);

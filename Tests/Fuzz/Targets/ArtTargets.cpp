@@ -37,10 +37,7 @@ protected:
             m_scene.Step(3);
             Draw(m_scene);
         }
-        m_scene.NewHost(m_scene.root->GetSize());
-        m_scene.Step();
-        m_scene.log.Clear();
-        m_scene.sounds.clear();
+        m_scene.StartAfresh();
         return built;
     }
 

@@ -108,10 +108,7 @@ public:
             Touch();
             Draw(m_scene);
         }
-        m_scene.NewHost(m_scene.root->GetSize());
-        m_scene.Step();
-        m_scene.log.Clear();
-        m_scene.sounds.clear();
+        m_scene.StartAfresh();
         return built;
     }
 
