@@ -41,8 +41,9 @@ for name, winners, words, spring in (("LandlordWins", ["Landlord"], "地主胜�
 
 # Chat.
 
-picture("Game.ChatPanel", (470, 420), style.panel(10, 8, 450, 400) + style.well(30, 84, 410, 248))
-picture("Game.EmotionPanel", (470, 308), style.panel(10, 8, 450, 288))
+# Both hang in the frame of the result, as wide as it and short enough to leave the player's turn in sight.
+picture("Game.ChatPanel", (600, 330), style.dialog((600, 330), "聊天") + style.well(168, 78, 410, 170))
+picture("Game.EmotionPanel", (600, 292), style.dialog((600, 292), "表情"))
 picture("Game.ChatRow", (394, 44), line("M4 43H390", "#c8964a70", 1), rect(0, 2, 394, 40, 8, "#f0b64a80"))
 picture("Game.EmotionCell", (76, 60), "", rect(0, 0, 76, 60, 12, "#f0b64a80"))
 picture("Game.Emotions", (60, 60), *(emoji(30, 30, character, 54) for character in EMOTIONS))
@@ -60,8 +61,8 @@ stretchable("Game.BubbleRight", (64, 52), at(64, 0, BUBBLE, mirror=True), 25)
 
 picture("Game.SettingsPanel", (600, 370), style.dialog((600, 370), "设置") + style.well(40, 80, 520, 124)
         + text(130, 114, "背景音乐", 24, INK) + text(130, 170, "游戏音效", 24, INK))
-picture("Game.LevelPanel", (440, 240), style.dialog((440, 240), "电脑难度")
-        + text(57, 164, "易", 24, BROWN) + text(383, 164, "难", 24, BROWN))
+picture("Game.LevelPanel", (600, 240), style.dialog((600, 240), "电脑难度")
+        + text(137, 164, "易", 24, BROWN) + text(463, 164, "难", 24, BROWN))
 picture("Game.MenuPanel", (236, 176), style.panel(10, 8, 216, 156))
 style.button("Game.ButtonAllSettings", "全部设置", BLUE, (176, 62))
 style.button("Game.ButtonLeaveNow", "立即离桌", RED, (176, 62))

@@ -2,6 +2,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "DRQ/LayoutScene.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Graphics/Texture.h"
 #include "Engine/Text/BitmapFont.h"
@@ -77,6 +83,58 @@ TEST_F(TableAssets, EverySoundAndCallPlays) {
 
 TEST_F(TableAssets, TheFontLoads) {
     EXPECT_NE(engine::BitmapFont::Load("Fonts/font.fnt"), nullptr);
+}
+
+// What a control draws: its own box and those of all below it.
+RECT Extent(GUI& control) {
+    RECT box;
+    control.GetWorldRectInScale(box);
+    for (UINT index = 0; index < control.GetChildTotal(); ++index) {
+        const RECT child = Extent(*control.GetChildByIndex(index));
+        box = {std::min(box.left, child.left), std::min(box.top, child.top), std::max(box.right, child.right),
+               std::max(box.bottom, child.bottom)};
+    }
+    return box;
+}
+
+bool Overlap(const RECT& a, const RECT& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// A panel that hid the player's clock or choices let his time run out unseen, and the robot took over his hand.
+TEST(TableLayout, WhatOpensDuringATurnLeavesTheTurnInSightAtEverySize) {
+    const std::vector<std::string> turn = {
+        "KW_PLAYER_CLOCK_1",  "CardCountNumText_2", "KW_BTN_ZERO_POINT",  "KW_BTN_ONE_POINT", "KW_BTN_TWO_POINT",
+        "KW_BTN_THREE_POINT", "KW_BTN_NOT_CALL",    "KW_BTN_CALL_BANKER", "KW_BTN_NOT_ROB",   "KW_BTN_ROB_BANKER",
+        "KW_BTN_NOT_PLAY",    "KW_BTN_RE_CHOOSE",   "KW_BTN_HINT_CARD",   "KW_BTN_PLAY_CARD", "KW_BTN_OPEN_CARD"};
+    const std::pair<const char*, std::vector<std::string>> covers[] = {
+        {"KW_GUI_EMOTION_BACK", turn}, {"KW_GUI_CHAT_BACK", turn}, {"KW_BTN_NOT_TRUST", {"KW_SIGN_NO_BIGGER"}}};
+
+    support::LayoutScene scene({.shippedAssets = true});
+    GUI::LoadRes("Game.xml");
+    for (const SIZE size : {SIZE{1280, 800}, SIZE{1024, 768}, SIZE{1024, 600}, SIZE{960, 640}, SIZE{960, 540},
+                            SIZE{854, 480}, SIZE{800, 480}, SIZE{480, 320}}) {
+        const std::string screenClass = platform::Format("%d-%d", size.cx, size.cy);
+        SCOPED_TRACE(screenClass);
+        scene.NewHost(size);
+        ASSERT_TRUE(scene.host->CreateCfgGui(scene.View(), "FrameworkConfig.xml", "KW_FRAMEWORK"));
+        ASSERT_TRUE(scene.host->UpdateCfgGui(scene.View(), "FrameworkConfig.xml", "KW_FRAMEWORK", screenClass));
+        scene.Step();
+
+        RECT screen;
+        scene.host->GetWorldRectInScale(screen);
+        for (const auto& [cover, covered] : covers) {
+            const RECT panel = Extent(scene.Get(cover));
+            EXPECT_TRUE(panel.left >= screen.left && panel.top >= screen.top && panel.right <= screen.right &&
+                        panel.bottom <= screen.bottom)
+                << cover << " leaves the screen";
+            for (const std::string& key : covered) {
+                RECT box;
+                scene.Get(key).GetWorldRectInScale(box);
+                EXPECT_FALSE(Overlap(panel, box)) << cover << " covers " << key;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -102,4 +102,49 @@ TEST_F(TableSide, SettingsOverTheResultShowOneCloseThatClosesOnlyThem) {
     EXPECT_FALSE(player->Sees(kResultPanel));
 }
 
+// Their crosses are pictures outside what counts as the panel, so a touch on one closes it and goes on beneath.
+TEST_F(TableSide, EachPanelOverTheResultShowsOneCloseThatClosesOnlyIt) {
+    StartPlaying();
+    PlayToTheResult(*player);
+    const std::array<const char*, 4> panels[] = {
+        {"BtnRobot", "RobotPanel", "RobotClose", "robot-level"},
+        {"KW_BTN_EMOTION", "KW_GUI_EMOTION_BACK", "KW_EMOTION_CLOSE", "emotions"},
+        {"KW_BTN_CHAT", "KW_GUI_CHAT_BACK", "KW_CHAT_CLOSE", "chat"},
+        {"KW_BTN_SET_INGAME", "KW_GUI_SET_INGAME", "KW_SET_INGAME_CLOSE", "settings"}};
+    for (const auto& [button, panel, close, picture] : panels) {
+        SCOPED_TRACE(panel);
+        Open(button, picture + std::string("-over-result"));
+        ASSERT_TRUE(player->Sees(panel));
+        EXPECT_TRUE(player->Sees(close));
+        EXPECT_THROW(player->PixelOf(player->Get("EndBtnClose")), PlayerStuck) << "the result's cross shows too";
+
+        RECT cross;
+        player->Get(close).GetWorldRectInScale(cross);
+        player->Tap(engine::Vec2{(cross.left + cross.right) / 2.0F, (cross.top + cross.bottom) / 2.0F});
+        player->Settle();
+        EXPECT_FALSE(player->Sees(panel));
+        EXPECT_TRUE(player->Sees(kResultPanel));
+    }
+}
+
+TEST_F(TableSide, APlayersCardOpensAboveTheResult) {
+    StartPlaying();
+    PlayToTheResult(*player);
+    Open("KW_PLAYER_FACE_2", "player-over-result");
+    const GUI& card = player->Get("KW_PLAYER_INFO");
+    ASSERT_TRUE(player->Sees("KW_PLAYER_INFO"));
+    RECT box;
+    card.GetWorldRectInScale(box);
+    for (const engine::Vec2 pixel : {engine::Vec2{(box.left + box.right) / 2.0F, box.top + 30.0F},
+                                     engine::Vec2{box.left + 40.0F, (box.top + box.bottom) / 2.0F}}) {
+        const GUI* reached = player->ControlAt(pixel);
+        while (reached && reached != &card) reached = reached->GetParent();
+        EXPECT_EQ(reached, &card) << "behind the result at " << pixel.x << "," << pixel.y;
+    }
+
+    TapTheFelt();
+    player->WaitFor("the card to close", [&] { return !player->Sees("KW_PLAYER_INFO"); }, 2);
+    EXPECT_TRUE(player->Sees(kResultPanel));
+}
+
 }  // namespace
