@@ -3,7 +3,7 @@
 from Art import cards, menu, style
 from Art.style import BLUE, CREAM, GOLD, GOLD_LEAF, GREEN, ORANGE, PALE_GOLD, PURPLE, RED
 from Tools.catalog import picture
-from Tools.svg import at, blur, circle, clip, down, ellipse, emoji, group, line, path, radial, rect, text
+from Tools.svg import across, at, blur, circle, clip, down, ellipse, emoji, group, line, path, radial, rect, text
 
 # What these screens share.
 
@@ -90,9 +90,14 @@ style.pressable("Store.Product", PRODUCT, tile(PRODUCT, PURPLE, treasure(108, 15
 picture("Store.Shelf", (884, 348), style.plate(0, 0, 884, 348, 16))
 picture("Store.Focus", (240, 334), rect(17, 15, 206, 298, 23, stroke="#ffd84e", stroke_width=8, filter=blur(4))
         + rect(18, 16, 204, 296, 22, stroke="#fffbe0", stroke_width=3))
+# The signs that the row goes on: the row's own edge darkens under a thin mark. They take no touch, so nothing about them
+# may look pressable: no face, no rim, no shadow.
+ROW_EDGE = (44, 334)
 for name, mirror in (("Left", False), ("Right", True)):
-    chevron = "M7-18L-7 0L7 18"
-    picture(f"Store.Arrow{name}", (32, 56), at(16, 28, line(chevron, RED.edge, 12), line(chevron, "#ffd84e", 7), mirror=mirror))
+    shade = rect(0, 0, *ROW_EDGE, 14, across("#0a0402d0", (0.45, "#0a040290"), "#0a040200"))
+    mark = at(15, ROW_EDGE[1] / 2, line("M7-16L-6 0L7 16", PALE_GOLD, 4))
+    picture(f"Store.Arrow{name}", ROW_EDGE, group(shade, mark, transform=f"translate({ROW_EDGE[0]} 0) scale(-1 1)")
+            if mirror else shade + mark)
 picture("Store.Description", (900, 84), style.band(900, 84))
 
 # Dark, because the hint that lies on it must also be readable without it.

@@ -60,6 +60,37 @@ TEST_F(Site, APurchaseIsCreditedAndThePlayerCanStillSitDown) {
     SitDown();
 }
 
+// The arrows are signs of the ways that the row goes on, and a touch on one reaches the row under it.
+TEST_F(Site, TheStoreArrowsShowOnlyTheWaysTheRowGoesOn) {
+    Start();
+    LogInAsGuest();
+    OpenStore();
+    const auto signs = [&] { return std::pair{player->Sees("KW_BTN_STORE_LEFT"), player->Sees("KW_BTN_STORE_RIGHT")}; };
+    const auto scroll = [&](float along) {
+        RECT window;
+        player->Get("KW_CROP_STORE").GetWorldRectInScale(window);
+        const float middle = (window.top + window.bottom) / 2.0F;
+        const float width = static_cast<float>(window.right - window.left);
+        const float from = along < 0 ? window.right - width / 8 : window.left + width / 8;
+        player->Drag({from, middle}, {from + along * width, middle});
+        player->Step(2 * support::kFramesASecond);
+    };
+    player->Settle();
+    EXPECT_EQ(signs(), std::pair(false, true));
+    RECT arrow;
+    player->Get("KW_BTN_STORE_RIGHT").GetWorldRectInScale(arrow);
+    const GUI* touched = player->ControlAt({(arrow.left + arrow.right) / 2.0F, (arrow.top + arrow.bottom) / 2.0F});
+    EXPECT_NE(touched, &player->Get("KW_BTN_STORE_RIGHT"));
+
+    scroll(-0.2F);
+    EXPECT_EQ(signs(), std::pair(true, true));
+    for (int drag = 0; drag < 3; ++drag) scroll(-0.75F);
+    EXPECT_EQ(signs(), std::pair(true, false));
+    player->Photograph("online-store-end");
+    for (int drag = 0; drag < 4; ++drag) scroll(0.75F);
+    EXPECT_EQ(signs(), std::pair(false, true));
+}
+
 TEST_F(Site, ARefusedPaymentCreditsNothing) {
     Start();
     LogInAsGuest();
