@@ -164,6 +164,27 @@ TEST_F(Account, ANewAccountIsRegisteredAndLoggedIn) {
     AnswerBox("领取成功");
 }
 
+// A phone lifts the form above its keyboard. Here the form stands where the lift takes it, so a field stays where it
+// was seen.
+TEST_F(Account, EachFieldTakesTheKeysWhereThePlayerSawIt) {
+    Start();
+    OpenRegisterForm();
+    player->Settle();
+    const std::pair<const char*, const char*> fields[] = {{"KW_EDIT_REGISTER_NAME", "ann"},
+                                                          {"KW_EDIT_REGISTER_PASSWORD", "secret"},
+                                                          {"KW_EDIT_REGISTER_REPASSWORD", "secret"}};
+    std::vector<engine::Vec2> seen;
+    for (const auto& [key, text] : fields) seen.push_back(player->PixelOf(player->Get(key)));
+    for (std::size_t field = 0; field < std::size(fields); ++field) {
+        const auto& [key, text] = fields[field];
+        player->Tap(seen[field]);
+        player->Settle();
+        EXPECT_TRUE(player->Get(key).IsFocus()) << key;
+        player->Type(text);
+    }
+    EXPECT_EQ(player->Get<uiTextBase>("KW_EDIT_REGISTER_PASSWORD").GetText(), std::string("secret"));
+}
+
 TEST_F(Account, AnUnansweredNameCheckLeavesNoIndicatorOverLaterScreens) {
     Start();
     OpenRegisterForm();
