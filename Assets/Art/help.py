@@ -13,9 +13,9 @@ def words(x, y, sentence, size=24, colour=INK):
     return text(x, y, sentence, size, colour, anchor="start")
 
 
-def points(y, *sentences):
-    return "".join(at(MARGIN + 14, y + 40 * i, rect(-5, -5, 10, 10, 2, CRIMSON), rotate=45)
-                   + words(MARGIN + 32, y + 40 * i, sentence) for i, sentence in enumerate(sentences))
+def points(y, *sentences, spacing=40, size=24):
+    return "".join(at(MARGIN + 14, y + spacing * i, rect(-5, -5, 10, 10, 2, CRIMSON), rotate=45)
+                   + words(MARGIN + 32, y + spacing * i, sentence, size) for i, sentence in enumerate(sentences))
 
 
 def goal():
@@ -56,7 +56,7 @@ def combinations(*kinds):
 
     def cell(i, name, rule, example):
         covered = len(example.split()) - 1
-        size, step = (cards.SMALL, 20) if covered > 5 else (cards.MEDIUM, 29)
+        size, step = (cards.SMALL, 20) if covered > 5 else (cards.MEDIUM, 24 if covered == 5 else 29)
         hand = cards.row(390 - size[0] - step * covered, (118 - size[1]) / 2, example, step, size)
         lines = (words(16, 66 + 27 * row, part, 20) for row, part in enumerate(rule.split("|")))
         return at(MARGIN + 408 * (i % 2), 54 + 126 * (i // 2), style.well(0, 0, 400, 118), words(16, 29, name, 27, CRIMSON),
@@ -66,18 +66,21 @@ def combinations(*kinds):
 
 
 def scoring():
+    # The names are those of the result's rows, so that the player can follow each figure there.
     multiples = (("抢地主", "每抢一次", "×2"), ("炸弹、火箭", "每出一个", "×2"),
                  ("明牌", "地主亮出手牌", "×2"), ("春天", "农民一张未出", "×2"),
-                 ("反春天", "地主只出过一手", "×2"), ("底牌有大王", "", "×2"),
-                 ("底牌同花、顺子或豹子", "", "×3"), ("底牌同花顺", "", "×5"))
-    cells = (at(MARGIN + 408 * (i % 2), 122 + 56 * (i // 2), style.well(0, 0, 400, 50), words(16, 25, name, 23),
-                text(324, 25, remark, 20, BROWN, anchor="end"), text(362, 25, factor, 27, CRIMSON))
+                 ("反春天", "地主只出过一手", "×2"), ("特殊底：大王", "底牌有大王", "×2"),
+                 ("特殊底：同花、顺子、豹子", "", "×3"), ("特殊底：同花顺", "", "×5"))
+    cells = (at(MARGIN + 408 * (i % 2), 146 + 46 * (i // 2), style.well(0, 0, 400, 40), words(16, 20, name, 22),
+                text(324, 20, remark, 19, BROWN, anchor="end"), text(362, 20, factor, 25, CRIMSON))
              for i, (name, remark, factor) in enumerate(multiples))
     # The rule stands out in colour alone: a raised red bar would read as a button.
-    return (style.well(MARGIN, 54, 808, 58) + text(420, 83, "每位农民输赢 = 底分 × 倍数，地主输赢是它的两倍", 27, CRIMSON)
+    return (style.well(MARGIN, 54, 808, 50) + text(420, 79, "农民输赢 = 底分 × 总倍数，地主输赢是农民的两倍", 26, CRIMSON)
+            + text(420, 126, "底分在开局时定下，写在牌桌上方（单机为 20）；总倍数是下面各项的乘积", 19, BROWN)
             + "".join(cells)
-            + points(370, "任务：用指定的牌型打出最后一手，自己的得分再翻倍。",
-                     "福星：赢了得分翻倍，输了不扣分。大福星人人有份。"))
+            + points(348, "任务：用任务牌型打完最后一手，这位赢家的输赢再 ×2，不计入总倍数。",
+                     "福星：赢了输赢再 ×2，输了不扣分；大福星人人有份。",
+                     "例：底分 20，总倍数 ×1，农民完成任务赢：他 +40，队友 +20，地主 −40。", spacing=34, size=21))
 
 
 PAGES = (
@@ -87,15 +90,15 @@ PAGES = (
         ("单张", "任意一张牌|只比点数，不比花色", "♠A"),
         ("对子", "两张点数相同的牌", "♥K ♠K"),
         ("三张", "三张点数相同的牌", "♦8 ♣8 ♥8"),
-        ("三带一", "三张带一张或一对|只比三张的大小", "♠9 ♥9 ♣9 ♦4"),
+        ("三带一(二)", "三张带一张或一对|只比三张的大小", "♠9 ♥9 ♣9 ♦4"),
         ("单顺", "五张或更多连牌|不含 2 和王", "♠7 ♥6 ♣5 ♦4 ♠3"),
-        ("双顺", "三对或更多连对|不含 2 和王", "♠J ♥J ♣10 ♦10 ♠9 ♥9"))),
+        ("双顺", "三对或更多连对|不含 2 和王", "♠9 ♥9 ♣8 ♦8 ♠7 ♥7"))),
     ("进阶牌型", combinations(
-        ("三顺", "连续的三张|至少两组", "♠6 ♥6 ♣6 ♦5 ♠5 ♥5"),
-        ("飞机带单张", "三顺的每一组|各带一张", "♠8 ♥8 ♣8 ♦7 ♠7 ♥7 ♣4 ♦3"),
-        ("飞机带对子", "三顺的每一组|各带一对", "♠8 ♥8 ♣8 ♦7 ♠7 ♥7 ♣4 ♦4 ♠3 ♥3"),
+        ("三顺", "至少两组连续三张|不含 2 和王", "♠6 ♥6 ♣6 ♦5 ♠5 ♥5"),
+        ("飞机带翅膀", "三顺每组带一张|三张不含 2 和王", "♠8 ♥8 ♣8 ♦7 ♠7 ♥7 ♣4 ♦3"),
+        ("飞机带翅膀", "三顺每组带一对|三张不含 2 和王", "♠8 ♥8 ♣8 ♦7 ♠7 ♥7 ♣4 ♦4 ♠3 ♥3"),
         ("四带二", "带两张或两对|不算炸弹", "♠9 ♥9 ♣9 ♦9 ♠5 ♥3"),
-        ("炸弹", "四张点数相同的牌|只怕大炸弹和火箭", "♠A ♥A ♣A ♦A"),
+        ("炸弹", "四张点数相同，即四炸|只怕大炸弹和火箭", "♠A ♥A ♣A ♦A"),
         ("火箭", "大王加小王|最大的牌", "大王 小王"))),
     ("计分规则", scoring()),
 )
@@ -113,4 +116,4 @@ def page(number, title, body):
 
 picture("Help.Book", (900, 580), style.dialog((900, 580), "游戏帮助"))
 for number, (title, body) in enumerate(PAGES):
-    picture(f"Help.Page{number}", PAGE, page(number, title, body))
+    picture(f"Help.Page{number}", PAGE, page(number, title, body), described=True)

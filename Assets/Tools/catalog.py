@@ -1,15 +1,17 @@
 """The list of all pictures and sounds, by resource key, and how each becomes a file."""
 
 import hashlib
+import html
 import inspect
 import io
 import math
+import re
 import subprocess
 from dataclasses import dataclass
 from pathlib import Path
 from typing import Callable
 
-from PIL import Image
+from PIL import Image, PngImagePlugin
 
 from Tools import svg, synth
 
@@ -46,15 +48,25 @@ class Picture:
     ranges: list
     steps: list
     opaque: bool = False
+    described: bool = False
 
     def fingerprint(self):
-        return hashlib.sha1(f"{self.opaque}{self.sheet}".encode()).hexdigest()
+        return hashlib.sha1(f"{self.opaque}{self.described}{self.sheet}".encode()).hexdigest()
+
+    def words(self):
+        """Its lines of text in the order they are drawn, one to a line."""
+        return "\n".join(html.unescape(line) for line in re.findall(r"<text[^>]*>(.*?)</text>", self.sheet))
 
     def make(self, path):
         document = svg.embed_emoji(self.sheet).encode()
         png = subprocess.run(["rsvg-convert"], input=document, stdout=subprocess.PIPE, check=True).stdout
         if self.opaque:
             Image.open(io.BytesIO(png)).convert("RGB").save(path, compress_level=3)
+        elif self.described:
+            # The words go with a picture that is made of them, for whoever cannot read them off its pixels.
+            info = PngImagePlugin.PngInfo()
+            info.add_itxt("Description", self.words())
+            Image.open(io.BytesIO(png)).save(path, pnginfo=info, compress_level=3)
         else:
             path.write_bytes(png)
 
@@ -98,8 +110,9 @@ def _columns(count, width, height):
     return min(fitting or [1], key=lambda columns: (-count % columns, -columns))
 
 
-def picture(key, size, *drawings, steps=None, opaque=False):
-    """Declares the animation `key` ("Group.Name") with one frame of `size` for each SVG fragment in `drawings`."""
+def picture(key, size, *drawings, steps=None, opaque=False, described=False):
+    """Declares the animation `key` ("Group.Name") with one frame of `size` for each SVG fragment in `drawings`.
+    A `described` picture carries its words in the file, as its PNG description."""
     width, height = size
     columns = _columns(len(drawings), width, height)
     ranges = [(i % columns * (width + GUTTER), i // columns * (height + GUTTER), width, height)
@@ -108,7 +121,8 @@ def picture(key, size, *drawings, steps=None, opaque=False):
     body = "".join(f'<svg x="{x}" y="{y}" width="{width}" height="{height}">{drawing}</svg>'
                    for (x, y, _, _), drawing in zip(ranges, drawings))
     steps = steps or [Step(frame) for frame in range(len(drawings))]
-    _enter(pictures, key, Picture(_file("Images", key, "png"), svg.document(sheet_size, body), ranges, steps, opaque))
+    _enter(pictures, key,
+           Picture(_file("Images", key, "png"), svg.document(sheet_size, body), ranges, steps, opaque, described))
 
 
 def stretchable(key, size, drawing, corner):

@@ -1,9 +1,13 @@
 // Any screen can be the first, as on a television, so each layout must build from its own index alone.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include "DRQ/LayoutScene.h"
+#include "Support/BuildTree.h"
 
 namespace {
 
@@ -61,5 +65,68 @@ TEST_P(ScreenLayouts, BuildFromTheirOwnIndexWithEveryButtonInReach) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ScreenLayouts, testing::ValuesIn(kScreens),
                          [](const auto& test) { return std::string(test.param.layout); });
+
+// The help's pages are pictures of their words, and the asset build keeps the words in each file as its description.
+std::string WordsOf(int page) {
+    std::ifstream file(support::BuildTree() / "assets" / "Images" / "Help" / platform::Format("Page%d.png", page),
+                       std::ios::binary);
+    const std::string png(std::istreambuf_iterator<char>(file), {});
+    constexpr std::size_t kSignature = 8;
+    constexpr std::string_view kKeyword("Description\0\0\0", 14);
+    for (std::size_t at = kSignature; at + 8 <= png.size();) {
+        const auto byte = [&](std::size_t i) {
+            return static_cast<std::uint32_t>(static_cast<unsigned char>(png[at + i]));
+        };
+        const std::size_t length = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+        const std::string_view data = std::string_view(png).substr(at + 8, length);
+        if (png.compare(at + 4, 4, "iTXt") == 0 && data.starts_with(kKeyword)) {
+            // Then an empty language tag and an empty translated keyword.
+            return std::string(data.substr(kKeyword.size() + 2));
+        }
+        at += 12 + length;
+    }
+    return "";
+}
+
+std::vector<std::string> LinesOf(const std::string& words) {
+    std::vector<std::string> lines;
+    std::istringstream stream(words);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+constexpr int kCombinationPages[] = {2, 3};
+constexpr int kScoringPage = 4;
+
+TEST(HelpPages, NameWhatTheTableShowsAndWhatItsResultApplies) {
+    std::string everything;
+    for (int page = 0; page <= kScoringPage; ++page) everything += WordsOf(page);
+    // The table names its tasks and the rows of its result in these words.
+    for (const char* name : {"三张", "三带一(二)", "四带二", "单顺", "双顺", "三顺", "飞机带翅膀", "四炸", "火箭",
+                             "底分", "抢地主", "炸弹", "明牌", "春天", "反春天", "特殊底", "总倍数"}) {
+        EXPECT_NE(everything.find(name), std::string::npos) << name;
+    }
+
+    // A run of any kind leaves out the twos and the jokers, and its cell says so below its name.
+    int runs = 0;
+    for (const int page : kCombinationPages) {
+        const auto lines = LinesOf(WordsOf(page));
+        for (std::size_t line = 0; line + 2 < lines.size(); ++line) {
+            if (!std::ranges::count(std::array{"单顺", "双顺", "三顺", "飞机带翅膀"}, lines[line])) continue;
+            ++runs;
+            EXPECT_THAT(lines[line + 1] + lines[line + 2], testing::HasSubstr("不含 2 和王")) << lines[line];
+        }
+    }
+    EXPECT_EQ(runs, 5);
+
+    // The result doubles the win of a finished task beyond its total multiple, as it does for the fortunes.
+    const auto scoring = LinesOf(WordsOf(kScoringPage));
+    for (const char* extra : {"任务", "福星"}) {
+        const auto line =
+            std::ranges::find_if(scoring, [&](const std::string& words) { return words.starts_with(extra); });
+        ASSERT_NE(line, scoring.end()) << extra;
+        EXPECT_THAT(*line, testing::HasSubstr("×2"));
+    }
+}
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "Engine/Scene/Director.h"
 #include "Library/GUI/Controls/Buttons/uiPushButton.h"
 #include "Library/GUI/Controls/Scrolling/uiScrollBar.h"
 #include "OfflineJourney.h"
@@ -52,6 +53,12 @@ TEST_F(Menu, HelpLeadsBackAndEscapeAsksBeforeQuitting) {
     player.emplace();
     Visit("KW_BTN_HELP", SCENE_HELP);
     player->Photograph("help");
+    const engine::Size picture = engine::Director::Get().PictureSize();
+    for (int page = 1; page <= 4; ++page) {
+        player->Drag({picture.width * 0.8F, picture.height / 2.0F}, {picture.width * 0.2F, picture.height / 2.0F});
+        player->Step(2 * support::kFramesASecond);
+        player->Photograph("help-" + std::to_string(page));
+    }
     Visit("KW_BTN_BACK", SCENE_MAINMENU);
 
     for (const int button : {1, 0}) {
