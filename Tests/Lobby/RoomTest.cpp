@@ -146,6 +146,8 @@ TEST_F(Room, OnlyTheFirstPopUpAfterAQueueRequestIsReadAsHints) {
         {"DOWN|a||BYCD|b||TPUP|c||FCGR|d|e", {"room:4:a", "room:5:b", "room:6:c", "room:7:d|e"}, {}},
         {"plain", {"room:1:plain"}, {}},
         {"FULL|a||", {"room:3:a", "room:1:FULL|a||"}, {}},
+        {"FULL|", {"room:3:"}, {}},
+        {"HINT|note||FULL|", {"room:3:"}, {":note"}},
     };
     for (const auto& [text, reports, boxes] : cases) {
         Enter();

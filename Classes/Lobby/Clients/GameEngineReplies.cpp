@@ -1,10 +1,10 @@
 // What the room server and the game server send, and whom it concerns.
 #include <algorithm>
 
-#include "CardRules/BaseFunc.h"
 #include "Lobby/Boxes.h"
 #include "Lobby/Clients/GameEngine.h"
 #include "Lobby/Data/GameDataCache.h"
+#include "Lobby/Text/TextHelpers.h"
 #include "Platform/SysFunc.h"
 
 using namespace ZQProtocol::V10;
@@ -167,9 +167,7 @@ void GameEngine::OnPopup(const PopupMsgBox& push) {
 // The text is "HEAD|text||HEAD|text...". False at the first item of another form.
 bool GameEngine::ShowHints(const std::string& text) {
     if (!Screen(&ILobby::GetSite)) return false;
-    std::vector<std::string> items;
-    CBaseFunc::stovs(text, "||", items);
-    for (const std::string& item : items) {
+    for (const std::string& item : SplitAtWhole(text, "||")) {
         const std::size_t bar = item.find('|');
         if (bar == item.npos) return false;
         const std::string_view head(item.data(), bar);

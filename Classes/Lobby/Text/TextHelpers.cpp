@@ -29,6 +29,16 @@ int DivideString(std::string_view text, char separator, std::vector<std::string>
     return 1;
 }
 
+std::vector<std::string> SplitAtWhole(std::string_view text, std::string_view separator) {
+    std::vector<std::string> pieces;
+    if (text.empty() || separator.empty()) return pieces;
+    for (std::size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + separator.size())) {
+        pieces.emplace_back(text.substr(0, end));
+    }
+    pieces.emplace_back(text);
+    return pieces;
+}
+
 std::string base64_encode(std::string_view bytes) {
     // The string's own terminator takes the one that OpenSSL writes.
     std::string text((bytes.size() + 2) / 3 * 4, '\0');

@@ -12,6 +12,10 @@ inline constexpr const char* kMasked = "***";
 
 // Appends the pieces between the separators, leaving out the empty ones.
 int DivideString(std::string_view text, char separator, std::vector<std::string>& pieces);
+// The pieces between whole occurrences of the separator, empty ones too, the last being what follows the last
+// occurrence. Part of a separator is part of a piece, so a hint's "|" survives beside "||". Nothing for an empty text
+// or separator.
+std::vector<std::string> SplitAtWhole(std::string_view text, std::string_view separator);
 
 std::string base64_encode(std::string_view bytes);
 
