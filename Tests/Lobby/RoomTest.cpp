@@ -1,4 +1,5 @@
 #include "Engine/System/NextFrame.h"
+#include "Lobby/Clients/GameEngine.h"
 #include "Lobby/ISceneFlow.h"
 #include "OnlineTest.h"
 
@@ -156,6 +157,32 @@ TEST_F(Room, OnlyTheFirstPopUpAfterAQueueRequestIsReadAsHints) {
         EXPECT_EQ(screens.Take(), reports);
         EXPECT_EQ(TakeBoxes(), boxes);
     }
+}
+
+TEST_F(Room, AReconnectedVisitReadsTheHintThatItsQueueRequestAwaits) {
+    const std::function<void()> entries[] = {
+        [this] { ASSERT_TRUE(lobby.EnterRoom(0)); },
+        [this] { lobby.QuickSitDown(); },
+    };
+    for (const auto& enter : entries) {
+        enter();
+        Admit();
+        EXPECT_THAT(server.TakeCommands(), ElementsAre(11351));
+        server.Drop();
+        lobby.RelinkRoom();
+        server.ShakeHands();
+        server.Push(101, Body().Box("FULL|x"));
+        server.Push(101, Body().Box("FULL|again"));
+        EXPECT_THAT(screens.Take(), ElementsAre("room:3:x")) << "entry " << &enter - entries;
+    }
+}
+
+TEST_F(Room, ARetiredVisitConnectsNoMore) {
+    const auto engine = std::make_shared<GameEngine>("101", false);
+    engine->Retire();
+    engine->start("10.0.0.1", "40001", true);
+    engine->start();
+    EXPECT_THAT(server.connects, IsEmpty());
 }
 
 TEST_F(Room, AQuickStartMovesOnWhenTheRoomRefuses) {

@@ -101,17 +101,19 @@ void GameEngine::Retire() {
     SmartSocket::Retire();
 }
 
+// A retired engine has let go of the shared socket, which belongs to the next room's engine by now.
 void GameEngine::start(const char* address, const char* port, bool quickStart) {
-    if (!address || !port) return;
+    if (!address || !port || m_visit == Visit::Retired) return;
     m_address = KeptText(address);
     m_port = KeptText(port);
     // A score visit stays one when it moves on to another room.
-    if (quickStart && !IsScoreVisit()) m_visit = Visit::QuickStart;
+    if (!IsScoreVisit()) m_visit = quickStart ? Visit::QuickStart : Visit::Chosen;
     Connect();
 }
 
 // A reconnection is never a quick start, and the player who asked for it waits for it.
 void GameEngine::start() {
+    if (m_visit == Visit::Retired) return;
     if (m_visit == Visit::QuickStart) m_visit = Visit::Chosen;
     if (m_visit == Visit::Score) m_visit = Visit::RelinkedScore;
     Connect();
@@ -207,10 +209,6 @@ void GameEngine::quickStart() {
     engine::Log("= =============== GameEngine::quickStart ");
     JoinQueue(kAnyRoom);
     AwaitHint();
-}
-
-void GameEngine::AwaitHint() {
-    if (m_visit == Visit::Chosen) m_visit = Visit::Queued;
 }
 
 void GameEngine::changeSeat() {

@@ -62,7 +62,6 @@ private:
     // whether a pop-up is read as hints, and whether anybody waits to hear of a refusal.
     enum class Visit : std::uint8_t {
         Chosen,         // the user picked the room, or reconnects to it
-        Queued,         // a chosen room whose queue request waits for the pop-up that may refuse it
         QuickStart,     // any table, in this room or the next
         Score,          // the site screen's own visit for the user's score, which nobody waits for
         RelinkedScore,  // the same, reconnected by the player, who now waits for it
@@ -76,8 +75,9 @@ private:
     bool IsAutomaticVisit() const { return m_visit == Visit::QuickStart || IsScoreVisit(); }
     // Whether a screen waits for what comes of the visit, so that a refusal is news to somebody.
     bool IsAwaited() const { return m_visit != Visit::Score && m_visit != Visit::Retired; }
-    // A queue request of a chosen room is answered, if at all, by a pop-up of hints.
-    void AwaitHint();
+    // A queue request is answered, if at all, by a pop-up of hints. Only a chosen room reads it, but a quick start
+    // that is reconnected becomes one, and then reads the hint that its earlier request still waits for.
+    void AwaitHint() { m_hintPending = true; }
     void Connect();
     DWORD RoomId() const;
     void JoinQueue(DWORD roomId);
@@ -130,4 +130,6 @@ private:
     std::string m_port;
     std::string m_address;
     Visit m_visit;
+    // A queue request was sent, and no pop-up of hints has been read since.
+    bool m_hintPending = false;
 };

@@ -157,9 +157,10 @@ void GameEngine::OnBatchMarker() {
 
 void GameEngine::OnPopup(const PopupMsgBox& push) {
     engine::Log("[Room] >>> 弹出窗口");
-    if (m_visit != Visit::Queued) return;
+    if (m_visit != Visit::Chosen || !m_hintPending) return;
     if (push.box.displayMode != MsgBox::kDisplayAsHint || push.box.text.empty()) return;
-    m_visit = Visit::Chosen;
+    // Before the hints are told, so that a queue request made on hearing them waits for a hint of its own.
+    m_hintPending = false;
     const std::string text = ToUtf8(push.box.text);
     if (!ShowHints(text)) ReportRoom(kRoomFailed, text);
 }
