@@ -104,6 +104,46 @@ TEST_F(DataCache, PlayersAreFoundBySeatAndBoundedInNumber) {
     EXPECT_EQ(cache.playerInfo().size(), RoomCache::kMaxPlayers);
 }
 
+TEST_F(DataCache, AFullRoomStillKeepsTheUsersOwnRecordsAndSaysOnceThatItIsFull) {
+    using namespace ZQProtocol::V10::Game::RoomClient;
+    const auto fullNotices = [this] {
+        return std::ranges::count_if(java.log.Lines(),
+                                     [](const std::string& line) { return line.find("are full") != line.npos; });
+    };
+    const auto fill = [this](std::uint32_t brandId) {
+        for (std::uint32_t id = 1; id <= 2 * RoomCache::kMaxPlayers; ++id) {
+            PlayerInfo player;
+            player.player = {brandId, id};
+            player.place = {9, 0};
+            cache.cachePlayer(player);
+            cache.cachePropsInfo({.player = player.player});
+            cache.cacheTimePropsInfo({.player = player.player});
+        }
+    };
+    fill(20);
+    EXPECT_EQ(fullNotices(), 3) << "once for each of the three maps";
+    EXPECT_EQ(cache.playerInfo().size(), RoomCache::kMaxPlayers);
+
+    const PlayerId user = {10, 77};
+    cache.set_brandID(user.brandId);
+    cache.set_numericID(user.numericId);
+    cache.cachePlayer({.player = user, .place = {4, 2}});
+    cache.cachePropsInfo({.player = user, .charm = 8});
+    cache.cacheTimePropsInfo({.player = user, .timedProps = {{5, 6}}});
+    EXPECT_EQ(cache.playerInfoForBrand(10, 77).player, user);
+    EXPECT_EQ(cache.playerInfoInTableSeat(4, 2).player, user);
+    EXPECT_EQ(cache.playerInfo().size(), RoomCache::kMaxPlayers);
+    EXPECT_EQ(fullNotices(), 3);
+    cache.printPropsInfo();
+    cache.printTimePropsInfo();
+    EXPECT_TRUE(java.log.Contains("player 10/77: charm 8") && java.log.Contains("prop 5 until 6"));
+
+    cache.dumpInfoForBrandID(20, 1);
+    fill(30);
+    EXPECT_EQ(fullNotices(), 6) << "once more after there was room again";
+    EXPECT_EQ(cache.playerInfoForBrand(10, 77).player, user);
+}
+
 TEST_F(DataCache, UsageCountersAreDueOnceADayUntilTheServiceHasAnswered) {
     DataAcq& counters = *DataAcq::sharedDataAcq();
     for (const auto& [group, item] : {std::pair{14, 5}, {1, 2}, {1, 2}, {7, 2}}) {

@@ -167,6 +167,8 @@ public:
     void printListData() const;
 
 private:
+    PlayerId KeptPlayer() const override { return m_user; }
+
     class Text {
     public:
         Text& operator=(const char* text) {

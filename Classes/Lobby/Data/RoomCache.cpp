@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <limits>
+#include <utility>
 
 #include "Engine/System/Log.h"
 
@@ -84,12 +85,40 @@ void RoomCache::MovePlayer(PlayerKey key, Place from, Place to) {
     m_seats.insert(SeatOf(to, key));
 }
 
+void RoomCache::ForgetPlayer(PlayerKey key) {
+    if (const PlayerInfo* player = Find(m_players, key)) m_seats.erase(SeatOf(player->place, key));
+    m_players.erase(key);
+}
+
+template <class Map, class Evict>
+bool RoomCache::MakeRoom(const Map& map, PlayerKey key, bool& toldFull, const char* what, Evict evict) const {
+    if (map.size() < kMaxPlayers) {
+        toldFull = false;
+        return true;
+    }
+    if (!std::exchange(toldFull, true)) {
+        engine::LogError("The room's %s are full: no more than %zu are kept", what, kMaxPlayers);
+    }
+    if (map.empty() || key != KeyOf(KeptPlayer())) return false;
+    evict(std::prev(map.end())->first);
+    return true;
+}
+
+// An existing record stays unchanged.
+template <class Map>
+void RoomCache::CacheOnce(Map& map, const typename Map::mapped_type& record, bool& toldFull, const char* what) {
+    const PlayerKey key = KeyOf(record.player);
+    if (map.contains(key)) return;
+    if (MakeRoom(map, key, toldFull, what, [&map](PlayerKey evicted) { map.erase(evicted); })) map.emplace(key, record);
+}
+
 void RoomCache::cachePlayer(const PlayerInfo& player) {
     const PlayerKey key = KeyOf(player.player);
     if (PlayerInfo* cached = Find(m_players, key)) {
         MovePlayer(key, cached->place, player.place);
         *cached = player;
-    } else if (m_players.size() < kMaxPlayers) {
+    } else if (MakeRoom(m_players, key, m_toldPlayersFull, "players",
+                        [this](PlayerKey evicted) { ForgetPlayer(evicted); })) {
         m_players.emplace(key, player);
         m_seats.insert(SeatOf(player.place, key));
     }
@@ -133,17 +162,16 @@ PlayerInfo RoomCache::playerInfoInTableSeat(int table, int seat) const {
 }
 
 void RoomCache::cachePropsInfo(const RptAttUpdate& push) {
-    if (m_attributes.size() < kMaxPlayers) m_attributes.emplace(KeyOf(push.player), push);
+    CacheOnce(m_attributes, push, m_toldAttributesFull, "players' attributes");
 }
 
 void RoomCache::cacheTimePropsInfo(const OtherTimeProps& push) {
-    if (m_timedProps.size() < kMaxPlayers) m_timedProps.emplace(KeyOf(push.player), push);
+    CacheOnce(m_timedProps, push, m_toldTimedPropsFull, "players' timed props");
 }
 
 void RoomCache::dumpInfoForBrandID(std::uint32_t brandId, std::uint32_t numericId) {
     const PlayerKey key = KeyOf({brandId, numericId});
-    if (const PlayerInfo* player = Find(m_players, key)) m_seats.erase(SeatOf(player->place, key));
-    m_players.erase(key);
+    ForgetPlayer(key);
     m_attributes.erase(key);
     m_timedProps.erase(key);
 }

@@ -17,8 +17,10 @@ public:
     // The brand id in the upper half, the numeric id in the lower.
     using PlayerKey = std::int64_t;
     // A room counts its players in 16 bits. Records of players beyond that are dropped, so that a server cannot grow
-    // the cache without end.
+    // the cache without end; but the user's own take the place of another player's, as the screens show the user.
     static constexpr std::size_t kMaxPlayers = 0xFFFF;
+
+    virtual ~RoomCache() = default;
 
     // Only cachePlayer replaces a record that is already there.
     void cacheRoomInfo(const RoomInfoRecord& room);
@@ -59,6 +61,10 @@ public:
     void printPropsInfo() const;
     void printTimePropsInfo() const;
 
+protected:
+    // The player whose records are always kept.
+    virtual PlayerId KeptPlayer() const = 0;
+
 private:
     using Place = ZQProtocol::V10::Game::RoomClient::Place;
     // The table in the upper bits and the seat in the lowest byte, so that a seat's players lie together in key order.
@@ -66,6 +72,13 @@ private:
 
     static SeatedPlayer SeatOf(Place place, PlayerKey key);
     void MovePlayer(PlayerKey key, Place from, Place to);
+    void ForgetPlayer(PlayerKey key);
+    // Whether a new record of `key` may go into the map. A full map takes only the user's, after `evict` has removed
+    // its last other record, and says that it is full once each time it fills.
+    template <class Map, class Evict>
+    bool MakeRoom(const Map& map, PlayerKey key, bool& toldFull, const char* what, Evict evict) const;
+    template <class Map>
+    void CacheOnce(Map& map, const typename Map::mapped_type& record, bool& toldFull, const char* what);
 
     std::map<std::uint32_t, RoomInfoRecord> m_rooms;
     std::map<std::uint16_t, TableInfo> m_tables;
@@ -74,4 +87,7 @@ private:
     std::map<PlayerKey, ZQProtocol::V10::Game::RoomClient::OtherTimeProps> m_timedProps;
     // Every cached player by where they sit, for the screens that ask by seat.
     std::set<SeatedPlayer> m_seats;
+    bool m_toldPlayersFull = false;
+    bool m_toldAttributesFull = false;
+    bool m_toldTimedPropsFull = false;
 };
