@@ -1,6 +1,7 @@
 #include "Lobby/IStoreInvoke.h"
 
 #include "CardRules/BaseFunc.h"
+#include "Engine/System/NextFrame.h"
 #include "Lobby/Data/GameDataCache.h"
 #include "Lobby/ILobby.h"
 #include "Lobby/Web/MutableHttpWrap.h"
@@ -8,6 +9,18 @@
 #include "Platform/Text.h"
 
 namespace {
+
+void ReportPayment(bool ok) {
+    if (!_callStoreListern) return;
+    GameDataCache& cache = DataCache();
+    if (ok) {
+        ILobby::CreateLobby()->SessionLogin();
+        cache.set_receipt("");
+    } else {
+        MutableHttpWrap::ObtainProductsLog(cache.get_productKey(), HTTP_PRODUCTSLOG_FAIL);
+    }
+    _callStoreListern->onReqAppleTransaction(ok ? kPaymentSucceeded : kPaymentFailed);
+}
 
 // A product key is "name.amount".
 void StartPlatformPayment(const std::string& key) {
@@ -34,18 +47,13 @@ void IStoreInvoke::PayProduct(int step, const char* productKey) {
     }
 }
 
+// A payment that Java did not take has failed, and the store screen hears so on a later frame, as from Java.
 void android_PayProduct(const char* name, int amount, int count, const char* orderId) {
-    platform::JavaCall("PayProduct", "(Ljava/lang/String;IILjava/lang/String;)V").Void(name, amount, count, orderId);
+    const bool taken = platform::JavaCall("PayProduct", "(Ljava/lang/String;IILjava/lang/String;)V")
+                           .Void(name, amount, count, orderId);
+    if (!taken) engine::RunNextFrame([] { ReportPayment(false); });
 }
 
 void Java_com_qo_nepatest_SysFunc_onPayResult(JNIEnv*, jobject, jboolean ok) {
-    if (!_callStoreListern) return;
-    GameDataCache& cache = DataCache();
-    if (ok) {
-        ILobby::CreateLobby()->SessionLogin();
-        cache.set_receipt("");
-    } else {
-        MutableHttpWrap::ObtainProductsLog(cache.get_productKey(), HTTP_PRODUCTSLOG_FAIL);
-    }
-    _callStoreListern->onReqAppleTransaction(ok ? kPaymentSucceeded : kPaymentFailed);
+    ReportPayment(ok);
 }

@@ -1,3 +1,6 @@
+#include <optional>
+
+#include "Engine/System/NextFrame.h"
 #include "Lobby/Data/StoredPassword.h"
 #include "Lobby/Web/HTTPTransfer_android.h"
 #include "Lobby/Web/HttpInvoke.h"
@@ -52,6 +55,29 @@ TEST_F(Web, ALateReplyCannotReachANewerRequest) {
     HTTPTransfer_android::doOnHttpResult(0, "news", first + 1);
     EXPECT_THAT(screens.Take(), ElementsAre("announce:1:news", "announce:0:news"));
     EXPECT_FALSE(java.log.Contains("news"));
+}
+
+// Beyond the whole of Java's heap, so that no string can be made of it.
+const std::string kTooLargeForJava(64 << 20, 'x');
+
+TEST_F(Web, ARequestThatJavaCannotTakeFailsOnTheNextFrame) {
+    struct Results final : WOB::HTTPListener {
+        void OnHttpResult(WOB::HTTPTransfer*, long result, const char*, unsigned long) override {
+            heard.push_back(result);
+        }
+        std::vector<long> heard;
+    } results;
+    HTTPTransfer_android get, post;
+    for (HTTPTransfer_android* transfer : {&get, &post}) transfer->AttachListener(&results);
+    get.Get(("http://127.0.0.1:1/?q=" + kTooLargeForJava).c_str());
+    post.Post("http://127.0.0.1:1/", kTooLargeForJava.c_str());
+    std::optional<HTTPTransfer_android> released(std::in_place);
+    released->AttachListener(&results);
+    released->Get(("http://127.0.0.1:1/?q=" + kTooLargeForJava).c_str());
+    released.reset();
+    EXPECT_THAT(results.heard, IsEmpty()) << "not from inside the call";
+    engine::RunFrameTasks();
+    EXPECT_THAT(results.heard, ElementsAre(1, 1));
 }
 
 TEST_F(Web, QueriesCarryTheirValuesEscapedAndKeepThemOutOfTheLog) {
@@ -194,6 +220,16 @@ TEST_F(Store, AFailedPaymentWithdrawsTheOrder) {
     EXPECT_EQ(Posted(HTTP_PRODUCTSLOG_FAIL),
               "method=DelLog&productkey=gold.6&remark=332a7d01c75445b065dc75543482bec4&datastr=MTB8LTV8MXxBNzc=");
     EXPECT_THAT(server.connects, IsEmpty());
+}
+
+TEST_F(Store, APaymentThatJavaCannotTakeFailsOnTheNextFrame) {
+    lobby.PayProduct(0);
+    MutableHttpWrap::Release(HTTP_PRODUCTSLOG);
+    cache.set_productKey((kTooLargeForJava + ".6").c_str());
+    Reply(HTTP_PRODUCTSLOG, R"({"error":0,"data":"A77"})");
+    EXPECT_THAT(screens.Take(), ElementsAre("purchase:4", "purchase:0"));
+    engine::RunFrameTasks();
+    EXPECT_THAT(screens.Take(), ElementsAre("purchase:2"));
 }
 
 TEST_F(Store, NoBreakInThePurchaseLeavesTheScreenWaiting) {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "Engine/System/Log.h"
+#include "Engine/System/NextFrame.h"
 #include "Lobby/Text/TextHelpers.h"
 #include "Platform/Bridge/JniBridge.h"
 #include "Platform/Text.h"
@@ -12,6 +13,8 @@ using platform::TextOf;
 namespace {
 
 unsigned g_lastHandle = 0;
+// The result with which Java answers a request that failed.
+constexpr int kTransferFailed = 1;
 
 // The transfers that have sent a request. Never destroyed, as their owners live to the end of the process.
 std::map<int, HTTPTransfer_android*>& Transfers() {
@@ -24,6 +27,13 @@ std::string JoinPath(const char* url, const char* path) {
     if (joined.empty()) return joined;
     if (!joined.ends_with('/')) joined += '/';
     return joined.append(TextOf(path));
+}
+
+// A request that Java did not take is answered as one that failed, and as Java answers: on a later frame, and only
+// while its transfer lives.
+void FailUntaken(bool taken, int handle) {
+    if (taken) return;
+    engine::RunNextFrame([handle] { HTTPTransfer_android::doOnHttpResult(kTransferFailed, "", handle); });
 }
 
 }  // namespace
@@ -76,12 +86,16 @@ void HTTPTransfer_android::setHttpResult(int result, const std::string& content)
 }
 
 void HttpGet(const char* url, HTTPTransfer_android* transfer) {
-    if (transfer) platform::JavaCall("HttpGet", "(Ljava/lang/String;I)V").Void(url, transfer->Handle());
+    if (!transfer) return;
+    const int handle = transfer->Handle();
+    FailUntaken(platform::JavaCall("HttpGet", "(Ljava/lang/String;I)V").Void(url, handle), handle);
 }
 
 void HttpPost(const char* url, const char* body, HTTPTransfer_android* transfer) {
     if (!transfer) return;
-    platform::JavaCall("HttpPost", "(Ljava/lang/String;Ljava/lang/String;I)V").Void(url, body, transfer->Handle());
+    const int handle = transfer->Handle();
+    FailUntaken(platform::JavaCall("HttpPost", "(Ljava/lang/String;Ljava/lang/String;I)V").Void(url, body, handle),
+                handle);
 }
 
 void Java_com_qo_nepatest_SysFunc_HttpReturn(JNIEnv*, jobject, jstring content, jint result, jint handle) {

@@ -53,13 +53,15 @@ public:
     explicit operator bool() const { return m_method.methodID != nullptr; }
     JNIEnv* Env() const { return m_method.env; }
 
-    void Void(auto... arguments) {
-        if (!*this) return;
+    // Whether Java took the call: it was reached and did not throw. A caller that waits for Java to answer learns
+    // here that no answer will come.
+    bool Void(auto... arguments) {
+        if (!*this) return false;
         const std::tuple passed{Pass(arguments)...};
-        if (!AllMade(passed)) return;
+        if (!AllMade(passed)) return false;
         std::apply([&](auto... each) { Env()->CallStaticVoidMethod(m_method.classID, m_method.methodID, each...); },
                    passed);
-        Threw();
+        return !Threw();
     }
     int Int(auto... arguments) { return Call(&JNIEnv::CallStaticIntMethod, arguments...); }
     bool Bool(auto... arguments) { return Call(&JNIEnv::CallStaticBooleanMethod, arguments...); }
