@@ -55,6 +55,7 @@ struct Account {
     std::string userId;
     std::string password;
     std::string nickname;
+    std::string toldNickname;  // The one that the last login at the lobby gave the game.
     std::uint32_t numericId = 0;
     std::uint32_t brandId = kHouseBrand;  // That of the last login.
     int loginKind = 0;                    // Of the last login at the lobby.

@@ -121,6 +121,7 @@ void LobbyLink::LogIn(Request& request) {
     account->roomSession = RandomBytes(kSessionSize);
     m_world.lastPlayer = account;
     m_loggedIn = !account->needsFillUp;
+    if (m_loggedIn) account->toldNickname = account->nickname;
     SendPlayer(m_loggedIn ? kLoggedIn : kMustFillUp, *account);
 }
 

@@ -8,6 +8,10 @@ namespace peer {
 namespace {
 
 constexpr std::uint32_t kPhonePlatform = 2;
+// The device's name has 20 bytes, and this system knows no name for the device, so the game gives the nickname.
+constexpr std::size_t kLongestDeviceName = 20;
+// That of every line that the user sends.
+constexpr std::uint32_t kOwnChatColour = 0xFF000000;
 constexpr std::uint32_t kWholeRoom = 1;
 constexpr std::uint32_t kOwnProps = 1;
 enum ChatKind : std::uint32_t { kToOnePlayer = 0, kToEverybody = 1 };
@@ -46,6 +50,19 @@ const Room& RoomWithId(std::uint32_t id) {
     const auto* room = std::ranges::find(kRooms, id, &Room::id);
     Require(room != std::end(kRooms), "no such room");
     return *room;
+}
+
+// As much of the text as fits into `size` bytes of the Chinese charset, cut between characters.
+std::string CutGbk(std::string_view utf8, std::size_t size) {
+    const std::string gbk = ToGbk(utf8);
+    std::size_t end = 0;
+    for (std::size_t next; end < gbk.size(); end = next) {
+        const auto lead = static_cast<unsigned char>(gbk[end]);
+        const bool fourBytes = end + 1 < gbk.size() && gbk[end + 1] >= '0' && gbk[end + 1] <= '9';
+        next = end + (lead < 0x80 ? 1 : fourBytes ? 4 : 2);
+        if (next > size) break;
+    }
+    return FromGbk(gbk.substr(0, end));
 }
 
 TableState StateOf(std::uint32_t table) {
@@ -127,6 +144,7 @@ void RoomLink::LogIn(Request& request) {
     Account* account = m_world.FindAccount(userId);
     Require(account && account->brandId == brandId && account->roomSession == session, "wrong session");
     Require(guest == account->IsGuest(), "wrong guest flag");
+    Require(device == CutGbk(account->toldNickname, kLongestDeviceName), "the device name is not the nickname");
     // A television's launcher gives the game no number.
     Require(numericId == account->numericId || (numericId == 0 && account->system == 0), "wrong player");
     Require(account->system == 0 || system == account->system, "the system is not the one that logged in");
@@ -266,6 +284,7 @@ void RoomLink::RelayChat(Request& request) {
     const std::uint32_t numericId = request.U32();
     const std::string text = request.Text();
     Require(kind == kToOnePlayer || kind == kToEverybody, "no such kind of chat");
+    Require(colour == kOwnChatColour, "a chat line in another colour than the user's own");
     Require((kind == kToEverybody) == (brandId == 0 && numericId == 0), "the addressee does not fit the kind of chat");
     m_world.chat.push_back(text);
     Send(kChat, Writer().U8(kind).U32(colour).U32(m_account->brandId).U32(m_account->numericId).Text(text));
