@@ -27,7 +27,7 @@ public:
 
     // Starts from the default lobby settings.
     GameDataCache();
-    virtual ~GameDataCache() = default;
+    ~GameDataCache() override = default;
 
     // A text that is not set reads as null, and setting null clears it.
     void set_loginIP(const char* text) { m_loginIP = text; }
