@@ -13,6 +13,7 @@ import java.util.Locale;
 import java.util.Set;
 import java.util.concurrent.ConcurrentHashMap;
 import java.util.concurrent.Semaphore;
+import java.util.concurrent.atomic.AtomicBoolean;
 
 /**
  * HTTP and HTTPS requests. Each is answered exactly once: with 0 and the reply, or with FAILED. A server may be
@@ -29,26 +30,39 @@ final class Web {
     private record Reply(byte[] bytes, Charset charset) {}
 
     /**
-     * A request on its way. Only the frame loop reads the clock, so it gives the deadline at the first frame. Once the
-     * headers are in, the request's own thread looks at the time between reads.
+     * A request on its way. It ends once: with its reply, with a failure, or when its time runs out on the game's
+     * clock, which only the frame loop reads. The frame loop gives the deadline at the first frame, and at the deadline
+     * tells the caller of the failure itself, wherever the request's own thread is waiting meanwhile.
      */
     private static final class Attempt {
-        final HttpURLConnection connection;
+        final Runnable failed;
+        volatile HttpURLConnection connection;
         long deadline;
-        volatile boolean overdue;
         volatile boolean readingBody;
+        private final AtomicBoolean ended = new AtomicBoolean();
 
-        Attempt(HttpURLConnection connection) { this.connection = connection; }
+        Attempt(Runnable failed) { this.failed = failed; }
 
-        /** Closing the connection ends a wait for headers, which happens inside the library. */
+        /** True for the first to end the request alone. */
+        boolean end() { return ended.compareAndSet(false, true); }
+
+        /**
+         * Closing the connection ends a wait for headers, which happens inside the library. A wait for the body holds
+         * a lock that closing waits for too, so that wait ends with its read, at the step's time at the latest.
+         */
         void giveUp() {
-            overdue = true;
+            if (end()) failed.run();
             if (!readingBody) Callbacks.inBackground("http-give-up", connection::disconnect);
         }
 
         void checkTime() throws IOException {
-            if (overdue) throw new IOException("too slow");
+            if (ended.get()) throw new IOException("too slow");
         }
+    }
+
+    /** What a request does with a whole good reply, on its own thread. */
+    private interface Use {
+        void reply(Reply reply);
     }
 
     private final Callbacks callbacks;
@@ -72,29 +86,42 @@ final class Web {
 
     /** A GET when `body` is null, otherwise a POST. */
     void request(String url, String body, int handle) {
-        Callbacks.inBackground("http", () -> {
-            try {
-                Reply reply = fetch(url, body);
-                String text = new String(reply.bytes(), reply.charset());
-                callbacks.post(core -> core.HttpReturn(text, 0, handle));
-            } catch (IOException | RuntimeException failure) {
-                logFailure(failure);
-                callbacks.post(core -> core.HttpReturn("", FAILED, handle));
-            }
-        });
+        Runnable failed = () -> callbacks.post(core -> core.HttpReturn("", FAILED, handle));
+        Callbacks.inBackground("http", () -> fetch(url, body, failed, reply -> {
+            String text = new String(reply.bytes(), reply.charset());
+            callbacks.post(core -> core.HttpReturn(text, 0, handle));
+        }));
     }
 
+    /** A product's picture, which no one waits for: the store shows it when it next opens. */
     void download(String url, Folder folder, String name) {
         Callbacks.inBackground("download", () -> {
             downloads.acquireUninterruptibly();
             try {
-                folder.write(name, fetch(url, null).bytes());
-            } catch (IOException | RuntimeException failure) {
-                logFailure(failure);
+                fetch(url, null, () -> {}, reply -> store(reply.bytes(), folder, name));
             } finally {
                 downloads.release();
             }
         });
+    }
+
+    private void store(byte[] bytes, Folder folder, String name) {
+        try {
+            folder.write(name, bytes);
+        } catch (IOException | RuntimeException refused) {
+            callbacks.post(core -> Desktop.log("The picture " + name + " was not stored: " + refused.getMessage()));
+        }
+    }
+
+    private void fetch(String url, String body, Runnable failed, Use use) {
+        Attempt attempt = new Attempt(failed);
+        try {
+            Reply reply = receive(attempt, url, body);
+            if (attempt.end()) use.reply(reply);
+        } catch (IOException | RuntimeException failure) {
+            logFailure(failure);
+            if (attempt.end()) failed.run();
+        }
     }
 
     /** Only the kind of failure: its message can quote a URL that holds a session. */
@@ -102,10 +129,10 @@ final class Web {
         callbacks.post(core -> Desktop.log("A web request failed: " + failure.getClass().getSimpleName()));
     }
 
-    private Reply fetch(String address, String body) throws IOException {
+    private Reply receive(Attempt attempt, String address, String body) throws IOException {
         URL url = new URL(address);
         if (!url.getProtocol().equals("http") && !url.getProtocol().equals("https")) throw new IOException("scheme");
-        Attempt attempt = new Attempt((HttpURLConnection) url.openConnection());
+        attempt.connection = (HttpURLConnection) url.openConnection();
         underway.add(attempt);
         try {
             return exchange(attempt, body);
