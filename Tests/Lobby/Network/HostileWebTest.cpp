@@ -2,9 +2,11 @@
 // heap is 32 MB, so a reader without bounds would lose its thread to the heap and never answer at all.
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <thread>
 
 #include "Lobby/Web/HTTPTransfer.h"
+#include "Pictures.h"
 #include "Platform/Bridge/WebInvoke.h"
 #include "Support/TestClock.h"
 #include "Support/TestJava.h"
@@ -100,6 +102,19 @@ TEST_F(HostileWeb, ABodyThatStallsFailsAtHalfAMinuteAsAGetOrAPost) {
         RunFrames(100ms);
         EXPECT_EQ(request.answers, kFailed) << (body ? "POST" : "GET");
     }
+}
+
+TEST_F(HostileWeb, APictureThatStallsIsNotStoredOnceHalfAMinuteHasPassed) {
+    WebServer server(Answer::StalledBody, EncodedPicture("png", 30, 20));
+    WebInvoke::downLoadURLToPng(server.Url().c_str(), "late");
+    ASSERT_TRUE(java.DeliverUntil([&] { return server.Written() > 0; }));
+    RunFrames(100ms);
+    clock.Advance(30s);
+    RunFrames(50ms);
+
+    server.Release();
+    ASSERT_TRUE(java.DeliverUntil([&] { return java.log.Contains("A web request failed"); }));
+    EXPECT_FALSE(std::filesystem::exists(java.DataFolder() / "late.png"));
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ final class Desktop {
 
     /** Answers why the Java part could not start, or null. `tvFile` is empty unless we play the TV launcher. */
     static String start(String dataFolder, String version, int width, int height, String tvFile) {
+        // The Java part shows nothing itself: it only decodes pictures, which needs no display.
+        System.setProperty("java.awt.headless", "true");
         try {
             TvLauncher tv = tvFile.isEmpty() ? null : new TvLauncher(Path.of(tvFile));
             services = new Services(Path.of(dataFolder), version, width, height, tv);

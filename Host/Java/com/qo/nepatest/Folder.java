@@ -2,8 +2,8 @@ package com.qo.nepatest;
 
 import static java.nio.charset.StandardCharsets.UTF_8;
 
-import java.io.FileOutputStream;
 import java.io.IOException;
+import java.io.RandomAccessFile;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
@@ -31,11 +31,19 @@ final class Folder {
         return path.resolve(name);
     }
 
-    void write(String name, byte[] bytes) throws IOException {
+    /** What goes into a file, written from its start. */
+    interface Content {
+        void writeTo(RandomAccessFile file) throws IOException;
+    }
+
+    void write(String name, byte[] bytes) throws IOException { write(name, file -> file.write(bytes)); }
+
+    /** Nothing is replaced unless `content` is written whole. */
+    void write(String name, Content content) throws IOException {
         Path target = file(name);
         Path temporary = Files.createTempFile(path, name + ".", ".new");
-        try (FileOutputStream out = new FileOutputStream(temporary.toFile())) {
-            out.write(bytes);
+        try (RandomAccessFile out = new RandomAccessFile(temporary.toFile(), "rw")) {
+            content.writeTo(out);
             out.getFD().sync();
             Files.move(temporary, target, StandardCopyOption.ATOMIC_MOVE);
         } finally {

@@ -107,7 +107,7 @@ final class Web {
 
     private void store(byte[] bytes, Folder folder, String name) {
         try {
-            folder.write(name, bytes);
+            Picture.store(bytes, folder, name);
         } catch (IOException | RuntimeException refused) {
             callbacks.post(core -> Desktop.log("The picture " + name + " was not stored: " + refused.getMessage()));
         }

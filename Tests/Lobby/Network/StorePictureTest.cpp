@@ -1,0 +1,83 @@
+// The store's product pictures, downloaded by the real Java part from a server on this machine and read back as the
+// store screen reads them.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "Engine/Graphics/Image.h"
+#include "Pictures.h"
+#include "Platform/Bridge/WebInvoke.h"
+#include "Support/TestJava.h"
+#include "WebServer.h"
+
+namespace {
+
+std::string Contents(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+class StorePicture : public testing::Test {
+protected:
+    std::filesystem::path File(const std::string& name) const { return java.DataFolder() / (name + ".png"); }
+
+    // Serves `bytes` as the product's picture, and waits until the Java part has stored it or refused it.
+    void Download(const std::string& bytes, const std::string& name) {
+        const WebServer server(Answer::Whole, bytes);
+        const auto before = std::filesystem::exists(File(name)) ? std::filesystem::last_write_time(File(name))
+                                                                : std::filesystem::file_time_type();
+        java.log.Clear();
+        WebInvoke::downLoadURLToPng(server.Url().c_str(), name.c_str());
+        const bool settled = java.DeliverUntil([&] {
+            const bool stored =
+                std::filesystem::exists(File(name)) && std::filesystem::last_write_time(File(name)) != before;
+            return stored || java.log.Contains("The picture " + name + ".png was not stored");
+        });
+        ASSERT_TRUE(settled) << name;
+    }
+
+    support::TestJava java;
+};
+
+TEST_F(StorePicture, EveryCommonFormatIsStoredAsAPngThatTheGameReads) {
+    for (const char* format : {"jpeg", "gif", "bmp", "png"}) {
+        const std::string name = std::string("product.") + format;
+        ASSERT_NO_FATAL_FAILURE(Download(EncodedPicture(format, 30, 20), name));
+
+        const auto picture = engine::Image::Load(File(name));
+        ASSERT_TRUE(picture) << format;
+        EXPECT_EQ(picture->width, 30) << format;
+        EXPECT_EQ(picture->height, 20) << format;
+        // A JPEG is near enough.
+        const engine::Color left = picture->At(2, 10);
+        const engine::Color right = picture->At(27, 10);
+        EXPECT_TRUE(left.r > 200 && left.b < 60 && left.a == 255) << format;
+        EXPECT_TRUE(right.b > 200 && right.r < 60 && right.a == 255) << format;
+    }
+}
+
+TEST_F(StorePicture, APictureOfMorePixelsThanAStoreNeedsOrNoPictureKeepsTheOldOne) {
+    ASSERT_NO_FATAL_FAILURE(Download(EncodedPicture("png", 1024, 1024), "product"));
+    ASSERT_TRUE(engine::Image::Load(File("product")));
+    const std::string kept = Contents(File("product"));
+
+    const std::pair<std::string, std::string> refused[] = {
+        {EncodedPicture("png", 1025, 1024), "too many pixels"},
+        {PngClaiming(100000, 100000), "too many pixels"},
+        {GifClaiming(65535, 65535), "too many pixels"},
+        {"<html><body>Not found</body></html>", "not a picture"},
+        {EncodedPicture("png", 30, 20).substr(0, 60), ""},
+    };
+    for (const auto& [bytes, reason] : refused) {
+        ASSERT_NO_FATAL_FAILURE(Download(bytes, "product"));
+        EXPECT_TRUE(java.log.Contains("The picture product.png was not stored: " + reason)) << reason;
+        EXPECT_EQ(Contents(File("product")), kept) << reason;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(java.DataFolder())) {
+        EXPECT_NE(entry.path().extension(), ".new") << entry.path();
+    }
+}
+
+}  // namespace
