@@ -3,10 +3,11 @@ package com.qo.nepatest;
 import static java.nio.charset.StandardCharsets.UTF_8;
 
 import java.io.IOException;
-import java.io.RandomAccessFile;
+import java.nio.channels.FileChannel;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
+import java.nio.file.StandardOpenOption;
 import java.nio.file.attribute.PosixFilePermissions;
 
 /** A folder that only its owner can read, whose files are replaced whole: a kill leaves the old content or the new. */
@@ -31,20 +32,22 @@ final class Folder {
         return path.resolve(name);
     }
 
-    /** What goes into a file, written from its start. */
+    /** What goes into a new file, which exists and is empty. */
     interface Content {
-        void writeTo(RandomAccessFile file) throws IOException;
+        void writeTo(Path file) throws IOException;
     }
 
-    void write(String name, byte[] bytes) throws IOException { write(name, file -> file.write(bytes)); }
+    void write(String name, byte[] bytes) throws IOException { write(name, file -> Files.write(file, bytes)); }
 
     /** Nothing is replaced unless `content` is written whole. */
     void write(String name, Content content) throws IOException {
         Path target = file(name);
         Path temporary = Files.createTempFile(path, name + ".", ".new");
-        try (RandomAccessFile out = new RandomAccessFile(temporary.toFile(), "rw")) {
-            content.writeTo(out);
-            out.getFD().sync();
+        try {
+            content.writeTo(temporary);
+            try (FileChannel written = FileChannel.open(temporary, StandardOpenOption.WRITE)) {
+                written.force(true);
+            }
             Files.move(temporary, target, StandardCopyOption.ATOMIC_MOVE);
         } finally {
             Files.deleteIfExists(temporary);

@@ -11,6 +11,7 @@ import javax.imageio.ImageReader;
 import javax.imageio.ImageWriter;
 import javax.imageio.stream.FileImageOutputStream;
 import javax.imageio.stream.ImageInputStream;
+import javax.imageio.stream.ImageOutputStream;
 import javax.imageio.stream.MemoryCacheImageInputStream;
 
 /**
@@ -23,7 +24,7 @@ final class Picture {
      * More than the whole screen of 960 x 640, and a product's picture fills only a button of it. At the eight bytes
      * of a pixel of the deepest PNG such a picture still decodes within the small heap.
      */
-    static final long MOST_PIXELS = 1L << 20;
+    private static final long MOST_PIXELS = 1L << 20;
     private static final Set<String> FORMATS = Set.of("png", "jpeg", "gif", "bmp");
 
     private Picture() {}
@@ -32,9 +33,9 @@ final class Picture {
     static synchronized void store(byte[] bytes, Folder folder, String name) throws IOException {
         BufferedImage image = decode(bytes);
         folder.write(name, file -> {
-            FileImageOutputStream out = new FileImageOutputStream(file);
-            if (!ImageIO.write(encodable(image), "png", out)) throw new IOException("no PNG writer");
-            out.flush();
+            try (ImageOutputStream out = new FileImageOutputStream(file.toFile())) {
+                if (!ImageIO.write(encodable(image), "png", out)) throw new IOException("no PNG writer");
+            }
         });
     }
 
