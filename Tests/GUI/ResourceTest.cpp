@@ -5,6 +5,7 @@
 #include "Library/GUI/Resources/CPXML.h"
 #include "Library/GUI/Resources/CResMgr.h"
 #include "Library/GUI/Resources/ResAniInfo.h"
+#include "Platform/XmlNesting.h"
 
 namespace {
 
@@ -43,17 +44,84 @@ TEST(Xml, ATextThatEndsInsideACharacterIsNotReadBeyondItsEnd) {
     EXPECT_FALSE(ParseXml(std::move(text), document));
 }
 
-TEST(Xml, ANestingTooDeepForTheStackIsRefusedWhateverHidesItsTags) {
-    const auto nested = [](int depth, const std::string& inside) {
-        std::string text;
-        for (int level = 0; level < depth; ++level) text += "<a v='>'>" + inside;
-        for (int level = 0; level < depth; ++level) text += "</a>";
+// How deep the parser has nested the elements of what it has read, also when it stopped at an error.
+int ElementDepth(const TiXmlNode& node) {
+    int deepest = 0;
+    for (const TiXmlNode* child = node.FirstChild(); child; child = child->NextSibling()) {
+        if (child->ToElement()) deepest = std::max(deepest, 1 + ElementDepth(*child));
+    }
+    return deepest;
+}
+
+// Each level opens an element and then hides from the parser, or shows it only falsely, a bracket, quote or tag.
+TEST(Xml, ANestingTooDeepForTheStackIsRefusedWhateverHidesOrFakesItsTags) {
+    struct Level {
+        const char* what;
+        std::string first, each;
+    };
+    const Level levels[] = {
+        {"a quote in an unknown node, which ends at the first bracket", "<'>", "<a>"},
+        {"an unknown node", "", "<a><!x '>"},
+        {"an end tag in a declaration's quoted version", "", "<a><?xml version='></a>'?>"},
+        {"a comment whose opening seems to close it", "", "<a><!--></a>-->"},
+        {"an end tag in a comment", "", "<a><!-- </a> -->"},
+        {"an end tag in character data", "", "<a><![CDATA[</a>]]>"},
+        {"the end of a tag in a quoted value", "", "<a v='/>'>"},
+        {"an end tag in a quoted value", "", "<a v='</a>'>"},
+        {"a quote inside a numeric reference", "", "<a v='&#'/>#1;'>"},
+        {"a quote inside a character's bytes", "", "<a v='\xE4'/>'>"},
+        {"an end tag inside a numeric reference in text", "", "<a>&#</a>#1;"},
+        {"an end tag inside a character's bytes in text", "", "<a>\xE4</a>"},
+    };
+    const auto nested = [](const Level& level, int depth) {
+        std::string text = level.first;
+        for (int n = 0; n < depth; ++n) text += level.each;
+        for (int n = 0; n < depth; ++n) text += "</a>";
         return text;
     };
-    TiXmlDocument document;
-    EXPECT_TRUE(ParseXml(nested(200, "<b x=\"</a>\"/><!-- </a> --><![CDATA[</a>]]>"), document));
-    EXPECT_FALSE(ParseXml(nested(300, ""), document));
-    EXPECT_FALSE(ParseXml(nested(300, "<!-- </a> -->"), document));
+    for (const Level& level : levels) {
+        TiXmlDocument shallow;
+        EXPECT_TRUE(ParseXml(nested(level, 3), shallow)) << level.what;
+        EXPECT_EQ(ElementDepth(shallow), 3) << level.what;
+        TiXmlDocument deep;
+        EXPECT_FALSE(ParseXml(nested(level, 5400), deep)) << level.what;
+    }
+}
+
+// The count follows the parser over references, characters of several bytes and even the terminator.
+TEST(Xml, TheNestingIsCountedAsTheParserReachesIt) {
+    using platform::XmlBytes;
+    using namespace std::string_view_literals;
+    const std::tuple<std::string, XmlBytes, int> texts[] = {
+        {"<a><b/><c><d></d></c></a>", XmlBytes::Utf8, 3},
+        {"<a v='\xE4'/>'><b/></a>", XmlBytes::Utf8, 2},
+        {"<a v='\xE4'/>'><b/></a>", XmlBytes::Legacy, 1},
+        {"<a>&#x<b>x1;<c/></a>", XmlBytes::Utf8, 2},
+        {"<a>&#x<b>1;<c/></a>", XmlBytes::Utf8, 1},
+        {"<a v=1/><b v=x></b>", XmlBytes::Utf8, 1},
+        {"<?XML VERSION='<a>'?><b><c/></b>", XmlBytes::Legacy, 2},
+        {"<a><?xmlversion='>'<b/></a>", XmlBytes::Utf8, 1},
+        {"<\xEF\xBB\xBF"
+         "a><b/></a>",
+         XmlBytes::Utf8, 2},
+        {std::string("<a>\xE4\0b<b></b></a>"sv), XmlBytes::Utf8, 2},
+        {std::string("<a>\xE4\0b<b></b></a>"sv), XmlBytes::Legacy, 1},
+        {"<a><b></c><d/></b></a>", XmlBytes::Utf8, 2},
+        {"</a><a><b/></a>", XmlBytes::Utf8, 2},
+        {"text<a/>", XmlBytes::Utf8, 0},
+    };
+    for (const auto& [text, bytes, depth] : texts) {
+        TiXmlDocument document;
+        document.Parse((text + std::string(3, '\0')).c_str(), nullptr,
+                       bytes == XmlBytes::Utf8 ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_LEGACY);
+        EXPECT_EQ(ElementDepth(document), depth) << text;
+        EXPECT_EQ(platform::XmlNesting(text, bytes), depth) << text;
+    }
+    // The parser stops at an attribute named twice; the count reads on.
+    EXPECT_EQ(platform::XmlNesting("<a v='1' v='2'><b/></a>", XmlBytes::Utf8), 2);
+    std::string deep;
+    for (int level = 0; level < 300; ++level) deep += "<a>";
+    EXPECT_EQ(platform::XmlNesting(deep, XmlBytes::Utf8, 10), 11);
 }
 
 TEST_F(Resources, AnInlineAnimationCountsOnlyAfterItsDeclaration) {

@@ -2,13 +2,14 @@
 
 #include <tinyxml.h>
 
-#include <algorithm>
 #include <cctype>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <span>
 #include <string_view>
+
+#include "Platform/XmlNesting.h"
 
 namespace {
 
@@ -70,56 +71,10 @@ BOOL Read(const char* text, T& out, const T& fallback, Parse parse) {
     return text != nullptr;
 }
 
-// Where the tag that opens at `at` ends, and whether it holds children: quoted values may hold either bracket, and
-// comments and character data are read as the parser reads them.
-struct Tag {
-    std::size_t end = std::string_view::npos;
-    bool opens = false;
-};
-
-Tag ReadTag(std::string_view text, std::size_t at) {
-    const std::string_view rest = text.substr(at);
-    const auto skipTo = [&](std::string_view close) {
-        const std::size_t found = text.find(close, at);
-        return Tag{found == text.npos ? found : found + close.size(), false};
-    };
-    if (rest.starts_with("<!--")) return skipTo("-->");
-    if (rest.starts_with("<![CDATA[")) return skipTo("]]>");
-    if (rest.starts_with("<!") || rest.starts_with("<?") || rest.starts_with("</")) return skipTo(">");
-    char quote = 0;
-    for (std::size_t index = at + 1; index < text.size(); ++index) {
-        const char c = text[index];
-        if (quote) {
-            quote = c == quote ? 0 : quote;
-        } else if (c == '\'' || c == '"') {
-            quote = c;
-        } else if (c == '>') {
-            return {index + 1, text[index - 1] != '/'};
-        }
-    }
-    return {};
-}
-
-// The parser recurses into each element, so that thousands of nested tags would overflow the stack. No file of the
-// game nests more than a few levels.
-bool NestsModestly(std::string_view text) {
-    constexpr int kDeepestNesting = 256;
-    int depth = 0;
-    for (std::size_t at = text.find('<'); at != text.npos; at = text.find('<', at)) {
-        const bool closes = text.substr(at).starts_with("</");
-        const Tag tag = ReadTag(text, at);
-        if (closes) depth = std::max(depth - 1, 0);
-        if (tag.opens && ++depth > kDeepestNesting) return false;
-        if (tag.end == text.npos) return true;
-        at = tag.end;
-    }
-    return true;
-}
-
 }  // namespace
 
 bool ParseXml(std::string text, TiXmlDocument& document) {
-    if (!NestsModestly(text)) return false;
+    if (!platform::NestsModestly(text, platform::XmlBytes::Utf8)) return false;
     // The parser takes a character's length from its first byte, and would step over the end of one that is cut short.
     constexpr std::size_t kMostFollowingBytes = 3;
     text.append(kMostFollowingBytes, '\0');

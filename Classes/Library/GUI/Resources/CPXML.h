@@ -9,7 +9,8 @@
 class TiXmlDocument;
 class TiXmlElement;
 
-// Reads UTF-8 text. False when it is malformed or has no element.
+// Reads UTF-8 text. False when it is malformed, has no element, or nests its elements deeper than
+// platform::kDeepestXmlNesting, which the text is measured for before it is parsed.
 bool ParseXml(std::string text, TiXmlDocument& document);
 
 // As atoi reads it, except that a number beyond 32 bits wraps. Null gives 0.
