@@ -60,9 +60,18 @@ TEST(Attributes, OnlyFourTextsAreFalse) {
 }
 
 TEST(Attributes, NumbersAreReadLeniently) {
-    const std::pair<const char*, DWORD> masks[] = {
-        {"0x1f", 31}, {"0X1F", 0}, {"zz", 7},   {"-1", 0xFFFFFFFF}, {"0xFFC0C0C0", 0xFFC0C0C0},
-        {"010", 10},  {"0x", 7},   {"0xZZ", 7}, {"0x-5", 7}};
+    const std::pair<const char*, DWORD> masks[] = {{"0x1f", 31},
+                                                   {"0X1F", 0},
+                                                   {"zz", 7},
+                                                   {"-1", 0xFFFFFFFF},
+                                                   {"0xFFC0C0C0", 0xFFC0C0C0},
+                                                   {"010", 10},
+                                                   {"0x", 7},
+                                                   {"0xZZ", 7},
+                                                   {"0x-5", 7},
+                                                   {"0x0x5", 0},
+                                                   {"0x123456789", 0x23456789},
+                                                   {"0x10000000000000000", 0xFFFFFFFF}};
     for (const auto& [text, value] : masks) EXPECT_EQ(Read<DWORD>(text, 7), Found(value)) << text;
     EXPECT_EQ(Read<DWORD>("", 7), Refused<DWORD>(7));
     EXPECT_EQ(Read<BYTE>("300", 0), Found<BYTE>(44));

@@ -2,7 +2,7 @@
 
 #include <tinyxml.h>
 
-#include <cctype>
+#include <charconv>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -128,13 +128,18 @@ BOOL CPXML::Attribute(const char* text, BOOL& out, BOOL fallback) const {
 BOOL CPXML::Attribute(const char* text, DWORD& out, DWORD fallback) const {
     out = fallback;
     if (!text || !*text) return FALSE;
-    // After the prefix only hexadecimal digits count: "0x" alone or "0xZZ" is no colour and keeps the default.
-    const bool hex = std::string_view(text).starts_with("0x");
-    const char* digits = hex ? text + 2 : text;
-    if (hex && !std::isxdigit(static_cast<unsigned char>(*digits))) return TRUE;
-    char* end = nullptr;
-    const long long number = std::strtoll(digits, &end, hex ? 16 : 10);
-    if (end != digits) out = static_cast<DWORD>(number);
+    if (!std::string_view(text).starts_with("0x")) {
+        char* end = nullptr;
+        const long long number = std::strtoll(text, &end, 10);
+        if (end != text) out = static_cast<DWORD>(number);
+        return TRUE;
+    }
+    // After the prefix only hexadecimal digits count, so that "0x" alone or "0xZZ" is no colour and keeps the
+    // default, and a second prefix ends the number: "0x0x5" is 0. Beyond 64 bits every bit is set.
+    const std::string_view digits = text + 2;
+    unsigned long long number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number, 16);
+    if (end != digits.data()) out = error == std::errc{} ? static_cast<DWORD>(number) : ~DWORD{0};
     return TRUE;
 }
 
