@@ -1,5 +1,6 @@
 #include "Engine/System/Files.h"
 #include "Lobby/Data/DataAcq.h"
+#include "Lobby/Data/RoomList.h"
 #include "OnlineTest.h"
 
 using namespace std::chrono_literals;
@@ -39,6 +40,12 @@ TEST_F(DataCache, AnUnreadableRoomListLeavesTheOldOne) {
         EXPECT_FALSE(cache.setRoomList(xml.data(), xml.size(), "GBK")) << xml.substr(0, 20);
     }
     EXPECT_EQ(lobby.GetRoomCount(), 3);
+}
+
+TEST(RoomList, ANestingTooDeepForTheStackIsUnreadableButALongListIsNot) {
+    EXPECT_FALSE(RoomList::IsReadable(Repeated("<a v='&#'/>#1;'>", 300) + Repeated("</a>", 300)));
+    EXPECT_FALSE(RoomList::IsReadable(Repeated("<a>", 300) + Repeated("</a>", 300)));
+    EXPECT_TRUE(RoomList::IsReadable(Repeated("<a>", 200) + Repeated("<b/>", 3000) + Repeated("</a>", 200)));
 }
 
 TEST_F(DataCache, GameInformationIsKeptInTheLastLoginFile) {

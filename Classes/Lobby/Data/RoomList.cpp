@@ -7,21 +7,18 @@
 #include "CardRules/BaseFunc.h"
 #include "Platform/SysFunc.h"
 #include "Platform/Text.h"
+#include "Platform/XmlNesting.h"
 
 namespace {
 
 using platform::TextOf;
 
 // The XML reader recurses into every element and compares every attribute with those before it, so a hostile file
-// could overflow the stack or stall the game. Counting bounds both, whatever the nesting.
+// could overflow the stack or stall the game. The nesting is measured as for every other XML text; counting the
+// attributes bounds the time.
 bool IsModest(std::string_view xml) {
-    constexpr int kMaxTags = 2000;
     constexpr int kMaxAttributes = 30000;
-    int tags = 0;
-    for (std::size_t at = xml.find('<'); at != xml.npos; at = xml.find('<', at + 1)) {
-        tags += !xml.substr(at).starts_with("</");
-    }
-    return tags <= kMaxTags && std::ranges::count(xml, '=') <= kMaxAttributes;
+    return platform::NestsModestly(xml, platform::XmlBytes::Legacy) && std::ranges::count(xml, '=') <= kMaxAttributes;
 }
 
 const TiXmlElement* ReadRoot(std::string_view xml, TiXmlDocument& document) {
