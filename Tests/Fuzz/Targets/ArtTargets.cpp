@@ -54,7 +54,7 @@ public:
 
     Inputs Seeds() override {
         const std::string shipped = engine::files::Read(kFile).value_or("");
-        return {shipped,
+        return {shipped, NestedToTheLimit(shipped),
                 "<Cards><CardGroup GroupID='258' ResSurface='Cards.Small' ResChecked='Cards.Checked'/>"
                 "<CardGroup GroupID='0' ResSurface='Cards.Large' ResShadows='Cards.Clear' ResGlowBox='Cards.Glow'/>"
                 "<CardGroup GroupID='1' ResSurface='Cards.Medium' ResOverlay='Cards.Swept'/></Cards>"};
@@ -96,7 +96,7 @@ public:
 
     Inputs Seeds() override {
         const std::string supplied = engine::files::Read(kFile).value_or("");
-        return {supplied};
+        return {supplied, NestedToTheLimit(supplied)};
     }
 
     bool Run(std::string_view input) override {

@@ -29,11 +29,14 @@ public:
         const std::string frames =
             "<frame texresname='Art.block' texrange='0,0,8,8' alpha='255' offset='1,2' waittime='2' effect='G.s'/>"
             "<frame texresname='Art.block' texrange='8,0,8,16' alpha='128' scalex='1.5' scaley='0.5'/>";
-        return {
+        const std::string index =
             "i<group name='G'><texture resname='t' filename='Art.block.png'/><effect resname='s' filename='s.wav'/>"
             "<animate resname='a' filename='file'/><animate resname='b' filename='Art.block.ani'/></group>"
             "<animation name='G.a'>" +
-                frames + "</animation>",
+            frames + "</animation>";
+        return {
+            index,
+            NestedToTheLimit(index),
             "a<animation size='12,12' shift='1,1'>" + frames + "</animation>",
             "t<TalkList><talklist indexid='2' Text='你好' talkm='G.m' talkw='G.w'/><talklist indexid='1'/></TalkList>",
             "fsize 28\nline-height 32\nweight bold # heavy\noutline 1 402000C0\nshadow 1 2 00000080\n",

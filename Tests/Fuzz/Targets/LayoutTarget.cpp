@@ -98,6 +98,7 @@ public:
                 LayoutScene::OverlayOf(LayoutScene::kScreenClass, "<UUI Key='A' Offset='8,8' Size='90,50'/>") +
                 LayoutScene::OverlayOf("TV", "<UUI Key='B' TV='1101'/>") + "</Root>");
         }
+        seeds.push_back(NestedToTheLimit(seeds.front()));
         return seeds;
     }
 

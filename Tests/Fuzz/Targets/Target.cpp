@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "Platform/XmlNesting.h"
+
 namespace fuzz {
 namespace {
 
@@ -17,7 +19,7 @@ constexpr TargetKind kKinds[] = {
     {"layout", MakeLayoutTarget},   {"resources", MakeResourcesTarget},
     {"stored", MakeStoredTarget},   {"picture", MakePictureTarget},
     {"tv", MakeTvTarget},           {"cards", MakeCardsTarget},
-    {"mahjong", MakeMahjongTarget},
+    {"mahjong", MakeMahjongTarget}, {"xml", MakeXmlTarget},
 };
 
 // An input may name any address. Java asks no name server and takes every web request to a closed port of this machine.
@@ -26,6 +28,12 @@ constexpr const char* kNoNetwork =
     "-Dhttps.proxyHost=127.0.0.1 -Dhttps.proxyPort=1";
 
 }  // namespace
+
+std::string NestedToTheLimit(std::string xml) {
+    for (int level = 0; level < platform::kDeepestXmlNesting; ++level) xml += "<n>";
+    for (int level = 0; level < platform::kDeepestXmlNesting; ++level) xml += "</n>";
+    return xml;
+}
 
 std::vector<std::string> TargetNames() {
     std::vector<std::string> names;

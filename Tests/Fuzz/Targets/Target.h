@@ -22,6 +22,10 @@ public:
     virtual bool Run(std::string_view input) = 0;
 };
 
+// `xml` followed by a second top-level element, which the readers pass over, nested as deeply as XML may be: the
+// fuzzer soon goes beyond from there.
+std::string NestedToTheLimit(std::string xml);
+
 std::vector<std::string> TargetNames();
 
 // Null for an unknown name.
@@ -40,5 +44,6 @@ std::unique_ptr<Target> MakePictureTarget();
 std::unique_ptr<Target> MakeTvTarget();
 std::unique_ptr<Target> MakeCardsTarget();
 std::unique_ptr<Target> MakeMahjongTarget();
+std::unique_ptr<Target> MakeXmlTarget();
 
 }  // namespace fuzz
