@@ -110,12 +110,22 @@ TEST(Xml, TheNestingIsCountedAsTheParserReachesIt) {
         {"</a><a><b/></a>", XmlBytes::Utf8, 2},
         {"text<a/>", XmlBytes::Utf8, 0},
     };
-    for (const auto& [text, bytes, depth] : texts) {
+    const auto parsedDepth = [](const std::string& text, XmlBytes bytes) {
         TiXmlDocument document;
         document.Parse((text + std::string(3, '\0')).c_str(), nullptr,
                        bytes == XmlBytes::Utf8 ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_LEGACY);
-        EXPECT_EQ(ElementDepth(document), depth) << text;
+        return ElementDepth(document);
+    };
+    for (const auto& [text, bytes, depth] : texts) {
+        EXPECT_EQ(parsedDepth(text, bytes), depth) << text;
         EXPECT_EQ(platform::XmlNesting(text, bytes), depth) << text;
+    }
+    // Each byte, followed by the number of brackets that a character of its length would swallow before an element.
+    for (int byte = 0; byte < 256; ++byte) {
+        for (const char* tail : {"</a><c/></a>", "<<c/></a>", "<<<c/></a>", "<<<<c/></a>"}) {
+            const std::string text = "<a>" + std::string(1, static_cast<char>(byte)) + tail;
+            EXPECT_EQ(platform::XmlNesting(text, XmlBytes::Utf8), parsedDepth(text, XmlBytes::Utf8)) << byte << tail;
+        }
     }
     // The parser stops at an attribute named twice; the count reads on.
     EXPECT_EQ(platform::XmlNesting("<a v='1' v='2'><b/></a>", XmlBytes::Utf8), 2);
