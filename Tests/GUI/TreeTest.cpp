@@ -1,3 +1,8 @@
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+
 #include "Engine/Graphics/Texture.h"
 #include "GUI/Probe.h"
 #include "Library/GUI/Scene/BaseWnd.h"
@@ -116,6 +121,87 @@ TEST_F(Lifetime, AControlThatLeavesAsAnotherArrivesCostsItsNeighbourNoUpdate) {
     EXPECT_EQ(neighbour->updates, 1);
     EXPECT_EQ(last->updates, 1);
     EXPECT_EQ(Captions(owner), "neighbourlastnewcomer");
+}
+
+// The children a, b, c and d, where one of them changes the list in its update. Each child counts its updates by
+// caption, so that one that died can still be counted.
+class Reordering : public ProbeScene {
+protected:
+    Probe* Child(const char* caption) { return static_cast<Probe*>(owner->GetChildByCaption(caption)); }
+    Probe* Newcomer() {
+        auto* probe = new Probe;
+        probe->Create("n", 10, 10);
+        probe->SetCaption("n");
+        Count(probe);
+        return probe;
+    }
+    void Count(Probe* probe) {
+        probe->onUpdate = [this, caption = std::string(probe->GetCaption())] {
+            ++updates[caption];
+            if (caption == during && change) std::exchange(change, nullptr)();
+        };
+    }
+    std::string Counts() {
+        std::string counts;
+        for (const char* caption : {"a", "b", "c", "d", "n"}) counts += std::to_string(updates[caption]);
+        return counts;
+    }
+
+    std::map<std::string, int> updates;
+    std::string during;
+    std::function<void()> change;
+};
+
+// A child that joins during the walk has its first update in the same frame, wherever it joins, as one appended does.
+TEST_F(Reordering, EachChildInTheListIsUpdatedOnceAFrameWhateverItsSiblingsDo) {
+    struct Case {
+        const char* what;
+        const char* during;
+        std::function<void()> change;
+        // The updates of a, b, c, d and n, in that order.
+        const char* counts;
+    };
+    const Case cases[] = {
+        {"a brings b to the top and leaves", "a",
+         [&] {
+             Child("b")->BringToTop();
+             Child("a")->RemoveSelf(TRUE);
+         },
+         "11110"},
+        {"a takes b out, appends it again and leaves", "a",
+         [&] {
+             owner->AppendChild(owner->RemoveChild(Child("b"), FALSE));
+             Child("a")->RemoveSelf(TRUE);
+         },
+         "11110"},
+        {"a removes c", "a", [&] { Child("c")->RemoveSelf(TRUE); }, "11010"},
+        {"b removes itself and c", "b",
+         [&] {
+             Child("c")->RemoveSelf(TRUE);
+             Child("b")->RemoveSelf(TRUE);
+         },
+         "11010"},
+        {"b deletes c", "b", [&] { delete Child("c"); }, "11010"},
+        {"b clears the parent", "b", [&] { owner->RemoveAllChilds(TRUE); }, "11000"},
+        {"b inserts a newcomer before a", "b", [&] { owner->InsertChild(Newcomer(), 0, 0, Child("a"), TRUE); },
+         "11111"},
+        {"b inserts a newcomer before d", "b", [&] { owner->InsertChild(Newcomer(), 0, 0, Child("d"), TRUE); },
+         "11111"},
+        {"c brings a to the top", "c", [&] { Child("a")->BringToTop(); }, "11110"},
+        {"c brings d to the bottom", "c", [&] { Child("d")->BringToBottom(); }, "11110"},
+        {"b reverses the list", "b", [&] { owner->ReverseChilds(); }, "11110"},
+        {"b moves a into d", "b", [&] { Child("d")->AppendChild(Child("a")); }, "11110"},
+    };
+    for (const Case& each : cases) {
+        owner->RemoveAllChilds(TRUE);
+        Step();
+        for (const char* caption : {"a", "b", "c", "d"}) Count(Named(caption));
+        updates.clear();
+        during = each.during;
+        change = each.change;
+        Step();
+        EXPECT_EQ(Counts(), each.counts) << each.what;
+    }
 }
 
 TEST_F(Lifetime, AKeptControlLivesUntilItIsAttachedAgainOrDeleted) {

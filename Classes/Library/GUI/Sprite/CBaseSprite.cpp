@@ -54,30 +54,29 @@ BOOL CBaseSprite::OnUpdate(float dt) {
     return TRUE;
 }
 
-// Goes by index, without a copy of the list, because it runs for every control in every frame. A child may remove
-// itself or others and add new ones while it updates, so the walk holds on to the sibling after it and goes on from
-// there: counting alone would miss a removal that an append hides.
+// Goes by index, without a copy of the list, because it runs for every control in every frame. A child may remove,
+// add or reorder its siblings while it updates; then the walk goes on from the first child that has not had its turn in
+// this frame, wherever it stands now, so that none is skipped or updated twice, and one that joins meanwhile is updated
+// in the frame it joins.
 void CBaseSprite::UpdateChildren(float dt) {
+    if (ms_nUpdateDepth++ == 0) ++ms_nUpdateFrame;
+    const std::uint64_t frame = ms_nUpdateFrame;
     for (std::size_t index = 0; m_lpGui && index < m_vctChilds.size();) {
-        const GUI* child = m_vctChilds[index];
-        const GuiPtr<GUI> next = index + 1 < m_vctChilds.size() ? m_vctChilds[index + 1] : nullptr;
-        const engine::Ref<CBaseSprite> sprite = child->GetSprite();
-        sprite->OnUpdate(dt);
-        index = NextToUpdate(index, child, next);
+        const std::uint32_t changes = m_nChildChanges;
+        const engine::Ref<CBaseSprite> sprite = m_vctChilds[index]->GetSprite();
+        if (sprite->m_nUpdatedFrame != frame) {
+            sprite->m_nUpdatedFrame = frame;
+            sprite->OnUpdate(dt);
+        }
+        index = changes == m_nChildChanges ? index + 1 : FirstNotUpdated(frame);
     }
+    --ms_nUpdateDepth;
 }
 
-std::size_t CBaseSprite::NextToUpdate(std::size_t index, const GUI* child, const GUI* next) const {
-    if (index < m_vctChilds.size() && m_vctChilds[index] == child) return index + 1;
-    const auto placeOf = [this](const GUI* control) {
-        return static_cast<std::size_t>(std::ranges::find(m_vctChilds, control) - m_vctChilds.begin());
-    };
-    if (next) {
-        if (const std::size_t place = placeOf(next); place < m_vctChilds.size()) return place;
-    }
-    if (const std::size_t place = placeOf(child); place < m_vctChilds.size()) return place + 1;
-    // Both are gone: whatever stands in the child's place now has not had its turn.
-    return index;
+std::size_t CBaseSprite::FirstNotUpdated(std::uint64_t frame) const {
+    const auto waiting = std::ranges::find_if(
+        m_vctChilds, [frame](const GUI* child) { return child->GetSprite()->m_nUpdatedFrame != frame; });
+    return static_cast<std::size_t>(waiting - m_vctChilds.begin());
 }
 
 void CBaseSprite::Draw() {

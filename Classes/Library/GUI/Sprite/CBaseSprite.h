@@ -2,6 +2,7 @@
 // top-left coordinates onto the engine's centres. GUI.h says what the operations that both classes have do.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -313,7 +314,12 @@ private:
     void AbandonDescendants();
 
     void UpdateChildren(float dt);
-    std::size_t NextToUpdate(std::size_t index, const GUI* child, const GUI* next) const;
+    std::size_t FirstNotUpdated(std::uint64_t frame) const;
+    // Every change to the child list goes through here, so that a running update walk sees that it moved.
+    std::vector<GUI*>& ChangeChildren() {
+        ++m_nChildChanges;
+        return m_vctChilds;
+    }
     void TakePathStep();
 
     engine::Vec2 CenterOf(POINT topLeft, LONG spaceHeight) const;
@@ -351,8 +357,15 @@ private:
     static inline BYTE m_nFrequency = 60;
     // Each entry holds one reference.
     static inline std::vector<CBaseSprite*> ms_vctWillDeletes;
+    // The frame that the outermost running update walk belongs to, and how deep the walks are nested now.
+    static inline std::uint64_t ms_nUpdateFrame = 0;
+    static inline int ms_nUpdateDepth = 0;
 
     std::vector<GUI*> m_vctChilds;
+    // Counts the changes to m_vctChilds.
+    std::uint32_t m_nChildChanges = 0;
+    // The frame in which the parent's walk last updated this control.
+    std::uint64_t m_nUpdatedFrame = 0;
     GuiPtr<GUI> m_lpParent;
     GuiPtr<GUI> m_lpOwner;
     CBaseScene* m_lpRootScene = nullptr;

@@ -66,7 +66,7 @@ BOOL CBaseSprite::Attach(GUI* child, POINT pos, const GUI* ref, bool before) {
 void CBaseSprite::Link(CBaseSprite& child, const GUI* ref, bool before) {
     const auto place = std::ranges::find(m_vctChilds, ref);
     if (place == m_vctChilds.end()) {
-        m_vctChilds.push_back(child.m_lpGui);
+        ChangeChildren().push_back(child.m_lpGui);
         // After removals the count alone would put the newcomer under older siblings.
         const int topmost = Children().empty() ? 0 : Children().back()->Z();
         AttachNode(&child, std::max(static_cast<int>(m_vctChilds.size()), topmost));
@@ -74,13 +74,13 @@ void CBaseSprite::Link(CBaseSprite& child, const GUI* ref, bool before) {
     }
     // Until the list is reordered, a child inserted before another is drawn after it.
     const int z = static_cast<int>(place - m_vctChilds.begin()) + 1;
-    m_vctChilds.insert(before ? place : place + 1, child.m_lpGui);
+    ChangeChildren().insert(before ? place : place + 1, child.m_lpGui);
     AttachNode(&child, z);
 }
 
 // The caller must hold the child.
 void CBaseSprite::Unlink(CBaseSprite& child) {
-    std::erase(m_vctChilds, child.m_lpGui);
+    std::erase(ChangeChildren(), child.m_lpGui);
     child.InitRootScene(nullptr);
     child.ClearGuiRelating();
     child.StopActionsOfSubtree();
@@ -135,14 +135,14 @@ void CBaseSprite::AutoreleaseRemoved() {
 }
 
 void CBaseSprite::ReverseChilds() {
-    std::ranges::reverse(m_vctChilds);
+    std::ranges::reverse(ChangeChildren());
     adjustChildrenZOrder();
 }
 
 BOOL CBaseSprite::BringToBottom() {
     CBaseSprite* parent = ParentSprite();
     if (!parent) return FALSE;
-    std::vector<GUI*>& siblings = parent->m_vctChilds;
+    std::vector<GUI*>& siblings = parent->ChangeChildren();
     std::erase(siblings, m_lpGui);
     siblings.insert(siblings.begin(), m_lpGui);
     parent->adjustChildrenZOrder();
@@ -152,7 +152,7 @@ BOOL CBaseSprite::BringToBottom() {
 BOOL CBaseSprite::BringToPre(GUI* sibling) {
     CBaseSprite* parent = ParentSprite();
     if (!parent) return FALSE;
-    std::vector<GUI*>& siblings = parent->m_vctChilds;
+    std::vector<GUI*>& siblings = parent->ChangeChildren();
     std::erase(siblings, m_lpGui);
     siblings.insert(std::ranges::find(siblings, sibling), m_lpGui);
     parent->adjustChildrenZOrder();
