@@ -76,6 +76,77 @@ TEST_F(SystemText, KeepsOnlyTheTextsOwnPixelsOfALargeBox) {
     }
 }
 
+// Where the ink of a picture lies, weighed by how bright it is.
+// How much light a picture has, and where its middle is, weighed by the light.
+struct Light {
+    double total = 0;
+    Vec2 middle;
+};
+
+Light LightOf(const Image& picture) {
+    Light light;
+    double x = 0, y = 0;
+    for (int row = 0; row < picture.height; ++row) {
+        for (int column = 0; column < picture.width; ++column) {
+            const double weight = picture.At(column, row).r;
+            light.total += weight;
+            x += weight * (column + 0.5);
+            y += weight * (row + 0.5);
+        }
+    }
+    if (light.total > 0) light.middle = {float(x / light.total), float(y / light.total)};
+    return light;
+}
+
+Image Cut(const Image& picture, const Rect& box) {
+    Image part(int(box.width), int(box.height));
+    for (int y = 0; y < part.height; ++y) {
+        for (int x = 0; x < part.width; ++x) part.At(x, y) = picture.At(int(box.x) + x, int(box.y) + y);
+    }
+    return part;
+}
+
+// A text's picture holds only its ink, yet it must land where a whole picture of the same pixels would, with the
+// same ink, however it is stretched or turned. Upright, each pixel shows what it would; the software renderer puts a
+// turned quad's corners on whole pixels, so there the text may be off by a fraction of a pixel.
+TEST_F(SystemText, AKeptTextDrawsAsAWholePictureOfItsPixelsWouldUnderAnyTransform) {
+    const Rect box{68, 34, 64, 32};
+    const Ref<Texture> kept = RenderText("斗地主", {12, {box.width, box.height}, TextAlign::Center});
+    ASSERT_FALSE(kept->HoldsAll());
+    canvas::Clear();
+    canvas::DrawTexture(*kept.Get(), kept->WholeRegion(), box);
+    const Ref<Texture> whole = Texture::FromImage(Cut(display->Capture(), box));
+
+    const Vec2 middle{kWidth / 2, kHeight / 2};
+    const Vec2 off{0.3f, 0.2f};
+    const struct {
+        const char* what;
+        Transform transform;
+        Paint paint;
+        float mostShift;
+        double mostLightChange;
+    } cases[] = {
+        {"x1.5", Transform::Placing(middle, middle + off, {1.5f, 1.5f}), {}, 0.05f, 0.01},
+        {"x0.5", Transform::Placing(middle, middle + off, {0.5f, 0.5f}), {}, 0.05f, 0.01},
+        {"x1.5 mirrored", Transform::Placing(middle, middle + off, {1.5f, 1.5f}), {.flipX = true}, 0.05f, 0.01},
+        {"30 degrees", Transform::Placing(middle, middle, {1, 1}, 30), {}, 0.35f, 0.04},
+        {"30 degrees x1.5", Transform::Placing(middle, middle, {1.5f, 1.5f}, 30), {}, 0.35f, 0.04},
+    };
+    const auto drawn = [&](const Texture& texture, const Transform& transform, const Paint& paint) {
+        canvas::Clear();
+        canvas::PushTransform(transform);
+        canvas::DrawTexture(texture, texture.WholeRegion(), box, paint);
+        return LightOf(display->Capture());
+    };
+    for (const auto& [what, transform, paint, mostShift, mostLightChange] : cases) {
+        const Light expected = drawn(*whole.Get(), transform, paint);
+        const Light actual = drawn(*kept.Get(), transform, paint);
+        EXPECT_NEAR(actual.middle.x, expected.middle.x, mostShift) << what;
+        EXPECT_NEAR(actual.middle.y, expected.middle.y, mostShift) << what;
+        EXPECT_NEAR(actual.total, expected.total, expected.total * mostLightChange) << what;
+    }
+}
+
 TEST_F(SystemText, ATextBeyondTheLargestTextureIsCutAndSaidSoOnce) {
     std::vector<std::string> lines;
     ObserveLog([&](LogPriority, std::string_view line) { lines.emplace_back(line); });

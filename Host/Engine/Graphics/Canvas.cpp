@@ -96,67 +96,168 @@ void DrawQuad(SDL_Texture* texture, const Corners& corners, const Corners& texel
     SDL_RenderGeometry(g_renderer.handle, texture, vertices.data(), vertices.size(), kTriangles, std::size(kTriangles));
 }
 
-// The rest of a texture is clear, so only what the region has of the held part is drawn, on its share of the place.
-// The region comes back in the held part's own pixels; nothing comes back when none of it is held.
-std::optional<std::pair<Rect, Rect>> HeldPartOf(const Texture& texture, const Rect& region, const Rect& place,
-                                                const Paint& paint) {
-    if (texture.HoldsAll()) return std::pair{region, place};
-    const Rect held = texture.HeldRegion();
-    const float left = std::max(region.x, held.x);
-    const float top = std::max(region.y, held.y);
-    const float right = std::min(region.x + region.width, held.x + held.width);
-    const float bottom = std::min(region.y + region.height, held.y + held.height);
-    if (left >= right || top >= bottom) return std::nullopt;
+// How the texels of a region spread over its place along one axis. A quad may sample from the centre of the region's
+// first texel to that of its last, so that its neighbours on a sheet do not bleed in; a copy, and a quad of a whole
+// texture, run over the texels' outer edges.
+enum class Sampling { kEdges, kCentres };
 
-    // Texels run y downward and the place y upward; a flip mirrors the share within the place.
-    const float across = place.width / region.width;
-    const float up = place.height / region.height;
-    const float fromLeft = paint.flipX ? region.x + region.width - right : left - region.x;
-    const float fromBottom = paint.flipY ? top - region.y : region.y + region.height - bottom;
-    return std::pair{
-        Rect{left - held.x, top - held.y, right - left, bottom - top},
-        Rect{place.x + fromLeft * across, place.y + fromBottom * up, (right - left) * across, (bottom - top) * up}};
+// Along one axis: what a region shows of a texture's held part, as the fractions of the place that it covers (in
+// texel order) and the texel coordinates to give there, counted from the held part's corner. The held part takes its
+// share of the region's stretch, so that it lands where the whole region would and shows what it would there.
+struct Stretch {
+    float from = 0;
+    float to = 1;
+    float first = 0;
+    float last = 0;
+};
+
+// The software renderer gives a quad's corners whole texels and spreads the texels from the first corner's up to, and
+// without, the last corner's; a graphics card takes the coordinates as they are. Nothing when none of it is held.
+std::optional<Stretch> HeldStretch(float start, float length, float heldStart, float heldLength, Sampling sampling,
+                                   bool software) {
+    const float inset = sampling == Sampling::kCentres ? 0.5f : 0;
+    float first = start + inset;
+    float last = start + length - inset;
+    float heldEnd = heldStart + heldLength;
+    if (software) {
+        first = std::trunc(first);
+        last = std::max(first, std::trunc(last) - 1);
+        heldEnd -= 1;
+    }
+    const float low = std::max(first, heldStart);
+    const float high = std::min(last, heldEnd);
+    if (low > high || (low == high && last > first)) return std::nullopt;
+    const float span = last - first;
+    const float extra = software ? 1 : 0;
+    if (span <= 0) return Stretch{0, 1, low - heldStart, high - heldStart + extra};
+    return Stretch{(low - first) / span, (high - first) / span, low - heldStart, high - heldStart + extra};
 }
 
-// Samples between the centres of the region's outermost texels, so that its neighbours on a sheet do not bleed in.
-void DrawTexturedQuad(const Texture& texture, const Rect& region, const Corners& corners, const Paint& paint) {
-    const Vec2 centre{region.x + region.width / 2, region.y + region.height / 2};
+// The held part of a region: the share of the place it lands on, and its texels, counted from the held part's corner.
+struct Piece {
+    Rect share;
+    Rect texels;
+};
+
+std::optional<Piece> HeldPieceOf(const Texture& texture, const Rect& region, const Rect& place, const Paint& paint,
+                                 Sampling sampling, bool software) {
+    const Rect held = texture.HeldRegion();
+    const auto across = HeldStretch(region.x, region.width, held.x, held.width, sampling, software);
+    const auto down = HeldStretch(region.y, region.height, held.y, held.height, sampling, software);
+    if (!across || !down) return std::nullopt;
+
+    // Texels run y downward and the place y upward; a flip mirrors the share within the place.
+    const float left = paint.flipX ? 1 - across->to : across->from;
+    const float right = paint.flipX ? 1 - across->from : across->to;
+    const float bottom = paint.flipY ? down->from : 1 - down->to;
+    const float top = paint.flipY ? down->to : 1 - down->from;
+    return Piece{{place.x + left * place.width, place.y + bottom * place.height, (right - left) * place.width,
+                  (top - bottom) * place.height},
+                 {across->first, down->first, across->last - across->first, down->last - down->first}};
+}
+
+// The texels are the piece's own, with no further inset.
+void DrawTexturedQuad(const Texture& texture, const Rect& texels, const Corners& corners, const Paint& paint) {
+    const Vec2 centre{texels.x + texels.width / 2, texels.y + texels.height / 2};
     const Rect held = texture.HeldRegion();
     const Transform toFractions{{1.f / held.width, 0}, {0, 1.f / held.height}, {}};
     const Transform mirror = Transform::Placing(centre, centre, {paint.flipX ? -1.f : 1.f, paint.flipY ? 1.f : -1.f});
-    const Rect inner{region.x + 0.5f, region.y + 0.5f, region.width - 1, region.height - 1};
     Modulate(texture.Stored().Handle(), {});
-    DrawQuad(texture.Stored().Handle(), corners, CornersOf(inner, toFractions * mirror), paint.color);
+    DrawQuad(texture.Stored().Handle(), corners, CornersOf(texels, toFractions * mirror), paint.color);
+}
+
+// The pixels of `whole` that the piece of `place` covers, where a copy of the whole region would put its texels. Each
+// pixel of a stretched copy shows the texel under its centre.
+SDL_Rect PixelsOf(const Rect& share, const Rect& place, const SDL_Rect& whole) {
+    const Rect world = g_transform.Apply(place);
+    const Rect part = g_transform.Apply(share);
+    if (world.width <= 0 || world.height <= 0) return whole;
+    const auto at = [](float fraction, int size) { return Snap(fraction * float(size)); };
+    const int left = whole.x + at((part.x - world.x) / world.width, whole.w);
+    const int right = whole.x + at((part.x + part.width - world.x) / world.width, whole.w);
+    const int top = whole.y + at((world.y + world.height - part.y - part.height) / world.height, whole.h);
+    const int bottom = whole.y + at((world.y + world.height - part.y) / world.height, whole.h);
+    return {left, top, right - left, bottom - top};
+}
+
+// The software renderer cuts a quad's corners to whole pixels. A piece's corners are taken from those of the whole
+// place as cut, and rounded, so that the piece keeps the place's mapping to within half a pixel.
+Corners OnWholePixels(const Rect& share, const Rect& place) {
+    Corners whole = CornersOf(place, g_transform);
+    for (Vec2& corner : whole) {
+        const SDL_FPoint screen = ToScreen(corner);
+        corner = {std::trunc(screen.x), std::trunc(screen.y)};
+    }
+    const auto at = [&](float across, float up) {
+        const Vec2 screen = whole[0] * ((1 - across) * (1 - up)) + whole[1] * (across * (1 - up)) +
+                            whole[2] * (across * up) + whole[3] * ((1 - across) * up);
+        return Vec2{std::round(screen.x), float(g_renderer.pictureHeight) - std::round(screen.y)};
+    };
+    const float left = (share.x - place.x) / place.width;
+    const float right = (share.x + share.width - place.x) / place.width;
+    const float bottom = (share.y - place.y) / place.height;
+    const float top = (share.y + share.height - place.y) / place.height;
+    return {at(left, bottom), at(right, bottom), at(right, top), at(left, top)};
 }
 
 // Turns clockwise about the target's top-left corner. With no turn and no flip, SDL makes this a plain copy.
-void Copy(const Texture& texture, const Rect& region, const SDL_Rect& target, double degrees, const Paint& paint) {
+void Copy(const Texture& texture, const Rect& texels, const SDL_Rect& target, double degrees, const Paint& paint) {
     static constexpr SDL_Point kTopLeft{0, 0};
-    const SDL_Rect source{Snap(region.x), Snap(region.y), Snap(region.width), Snap(region.height)};
+    const SDL_Rect source{Snap(texels.x), Snap(texels.y), Snap(texels.width), Snap(texels.height)};
     const int flip = (paint.flipX ? SDL_FLIP_HORIZONTAL : 0) | (paint.flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_Texture* handle = texture.Stored().Handle();
     Modulate(handle, paint.color);
     SDL_RenderCopyEx(g_renderer.handle, handle, &source, &target, degrees, &kTopLeft, SDL_RendererFlip(flip));
 }
 
-void DrawUpright(const Texture& texture, const Rect& region, const SDL_Rect& target, Paint paint) {
-    paint.flipX ^= g_transform.xAxis.x < 0;
-    paint.flipY ^= g_transform.yAxis.y < 0;
-    if (g_renderer.isSoftware || (Snap(region.width) == target.w && Snap(region.height) == target.h)) {
-        Copy(texture, region, target, 0, paint);
-        return;
-    }
+// Where the whole region would go, and how it would be drawn there.
+struct Drawing {
+    SDL_Rect bounds;
+    enum Kind { kCopy, kQuarterTurn, kUprightQuad, kQuad } kind;
+};
+
+Drawing DrawingOf(const Rect& region, const Rect& place) {
+    const SDL_Rect bounds = ToScreen(g_transform.Apply(place));
+    if (IsQuarterTurned(g_transform) && !IsUpright(g_transform)) return {bounds, Drawing::kQuarterTurn};
+    if (!IsUpright(g_transform)) return {bounds, Drawing::kQuad};
     // A graphics card's copy would blend a stretched region with its neighbours.
-    const Rect snapped{float(target.x), float(g_renderer.pictureHeight - target.y - target.h), float(target.w),
-                       float(target.h)};
-    DrawTexturedQuad(texture, region, CornersOf(snapped, {}), paint);
+    const bool copies = g_renderer.isSoftware || (Snap(region.width) == bounds.w && Snap(region.height) == bounds.h);
+    return {bounds, copies ? Drawing::kCopy : Drawing::kUprightQuad};
 }
 
-// The software renderer would take such a quad for an upright rectangle, and mirror it instead of turning it.
-void DrawQuarterTurned(const Texture& texture, const Rect& region, const SDL_Rect& target, Paint paint) {
-    paint.flipX ^= g_transform.xAxis.y > 0;
-    paint.flipY ^= g_transform.yAxis.x < 0;
-    Copy(texture, region, {target.x + target.w, target.y, target.h, target.w}, 90, paint);
+// The software renderer would take a quarter-turned quad for an upright rectangle, and mirror it instead of turning it.
+void DrawPiece(const Texture& texture, const Piece& piece, const Rect& place, const Drawing& drawing, Paint paint) {
+    switch (drawing.kind) {
+        case Drawing::kCopy: {
+            paint.flipX ^= g_transform.xAxis.x < 0;
+            paint.flipY ^= g_transform.yAxis.y < 0;
+            return Copy(texture, piece.texels, PixelsOf(piece.share, place, drawing.bounds), 0, paint);
+        }
+        case Drawing::kQuarterTurn: {
+            paint.flipX ^= g_transform.xAxis.y > 0;
+            paint.flipY ^= g_transform.yAxis.x < 0;
+            const SDL_Rect target = PixelsOf(piece.share, place, drawing.bounds);
+            return Copy(texture, piece.texels, {target.x + target.w, target.y, target.h, target.w}, 90, paint);
+        }
+        case Drawing::kUprightQuad: {
+            paint.flipX ^= g_transform.xAxis.x < 0;
+            paint.flipY ^= g_transform.yAxis.y < 0;
+            const SDL_Rect& pixels = drawing.bounds;
+            const Rect world = g_transform.Apply(place);
+            const Rect part = g_transform.Apply(piece.share);
+            const float across = float(pixels.w) / world.width;
+            const float up = float(pixels.h) / world.height;
+            const Rect snapped{float(pixels.x) + (part.x - world.x) * across,
+                               float(g_renderer.pictureHeight - pixels.y - pixels.h) + (part.y - world.y) * up,
+                               part.width * across, part.height * up};
+            return DrawTexturedQuad(texture, piece.texels, CornersOf(snapped, {}), paint);
+        }
+        case Drawing::kQuad: {
+            const Corners corners =
+                g_renderer.isSoftware ? OnWholePixels(piece.share, place) : CornersOf(piece.share, g_transform);
+            return DrawTexturedQuad(texture, piece.texels, corners, paint);
+        }
+    }
 }
 
 void FillQuad(const Corners& corners, Color color, Blend blend) {
@@ -231,20 +332,19 @@ bool IsClipEnabled() {
 void DrawTexture(const Texture& texture, const Rect& region, const Rect& place, const Paint& paint) {
     const Texture::Storage& stored = texture.Stored();
     if (!stored.Handle() || paint.color.a == 0 || region.width < 1 || region.height < 1) return;
-    const auto held = HeldPartOf(texture, region, place, paint);
-    if (!held) return;
-    const auto& [part, share] = *held;
-    const SDL_Rect bounds = ToScreen(g_transform.Apply(share));
+    const Drawing drawing = DrawingOf(region, place);
+    const bool quad = drawing.kind == Drawing::kUprightQuad || drawing.kind == Drawing::kQuad;
+    // A whole texture has no neighbours to keep out.
+    const Sampling sampling = quad && region != texture.WholeRegion() ? Sampling::kCentres : Sampling::kEdges;
+    const auto piece = HeldPieceOf(texture, region, place, paint, sampling, quad && g_renderer.isSoftware);
+    if (!piece) return;
+    const SDL_Rect bounds = ToScreen(g_transform.Apply(piece->share));
     if (!IsVisible(bounds)) return;
-    if (IsTooLargeToStretch(part, bounds)) return Log("Left out a picture of %d x %d pixels", bounds.w, bounds.h);
-    SDL_SetTextureBlendMode(stored.Handle(), ModeOf(paint.blend, stored.opaque && paint.color.a == 255));
-    if (IsUpright(g_transform)) {
-        DrawUpright(texture, part, bounds, paint);
-    } else if (IsQuarterTurned(g_transform)) {
-        DrawQuarterTurned(texture, part, bounds, paint);
-    } else {
-        DrawTexturedQuad(texture, part, CornersOf(share, g_transform), paint);
+    if (IsTooLargeToStretch(piece->texels, bounds)) {
+        return Log("Left out a picture of %d x %d pixels", bounds.w, bounds.h);
     }
+    SDL_SetTextureBlendMode(stored.Handle(), ModeOf(paint.blend, stored.opaque && paint.color.a == 255));
+    DrawPiece(texture, *piece, place, drawing, paint);
 }
 
 void FillRect(const Rect& place, Color color) {

@@ -16,7 +16,8 @@ struct Image;
 class Texture : public RefCounted {
 public:
     static Ref<Texture> FromImage(const Image& image);
-    // A texture of width x height whose only pixels are those of `part`, with its top-left corner at (x, y).
+    // A texture of width x height whose only pixels are those of `part`, with its top-left corner at (x, y). Turned
+    // on the software renderer, a part shows its last row and column of texels nowhere, so these should be clear.
     static Ref<Texture> FromPart(const Image& part, int x, int y, int width, int height);
     ~Texture() override;
 

@@ -135,7 +135,15 @@ private:
                             std::max(ink->bottom, box.bottom)}
                       : box;
         });
-        return ink.value_or(Ink{});
+        if (!ink) return {};
+        // At least one clear texel around the ink, so that its edges are filtered as they would be among the box's
+        // clear pixels, and edges on a multiple of four texels, which a stretch by a quarter or a half puts on whole
+        // pixels as it does the box's.
+        constexpr int kAlign = 4;
+        const auto down = [](int edge) { return (edge - 1) / kAlign * kAlign; };
+        const auto up = [](int edge) { return (edge + kAlign) / kAlign * kAlign; };
+        return {std::max(down(ink->left), 0), std::max(down(ink->top), 0), std::min(up(ink->right), width),
+                std::min(up(ink->bottom), height)};
     }
 
     static void Stamp(Image& image, const typeface::Coverage& glyph, int left, int top) {
