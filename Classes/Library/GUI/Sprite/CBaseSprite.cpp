@@ -59,6 +59,7 @@ BOOL CBaseSprite::OnUpdate(float dt) {
 // this frame, wherever it stands now, so that none is skipped or updated twice, and one that joins meanwhile is updated
 // in the frame it joins.
 void CBaseSprite::UpdateChildren(float dt) {
+    if (m_vctChilds.empty()) return;
     if (ms_nUpdateDepth++ == 0) ++ms_nUpdateFrame;
     const std::uint64_t frame = ms_nUpdateFrame;
     for (std::size_t index = 0; m_lpGui && index < m_vctChilds.size();) {
