@@ -6,13 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "Engine/System/Log.h"
+
 namespace platform {
 namespace {
 
 // The parser's reading is followed exactly: where it would step over a quote, a bracket or a terminator, so does this
 // reading, and so it sees each element that the parser opens and no end of one that the parser does not see. Each step
-// below is one of the parser's. Its character tests are the C library's, called as the parser calls them, so that they
-// agree in every locale.
+// below is one of the parser's. Its character tests are the C library's, called as the parser calls them, and both run
+// in the C locale.
 
 bool IsSpace(char c) {
     return std::isspace(static_cast<unsigned char>(c)) || c == '\n' || c == '\r';
@@ -51,11 +53,11 @@ public:
     Reader(std::string_view text, XmlBytes bytes)
         : m_text(text), m_utf8(bytes == XmlBytes::Utf8), m_terminator(std::min(text.find('\0'), text.size())) {}
 
-    int Deepest(int most) {
+    XmlShape Measure(int most) {
         std::vector<std::string_view> open;  // the names of the elements whose content is being read
-        int deepest = 0;
+        XmlShape shape;
         m_at = SkipSpace(0);
-        while (!Ends(m_at) && deepest <= most) {
+        while (!Ends(m_at) && shape.nesting <= most) {
             bool read = false;
             if (At(m_at) != '<') {
                 // Outside every element the parser stops at text.
@@ -64,10 +66,18 @@ public:
                 read = ReadEndTag(open.back());
                 if (read) open.pop_back();
             } else if (IsNameStart(At(m_at + 1))) {
-                deepest = std::max(deepest, static_cast<int>(open.size()) + 1);
+                const std::size_t tag = m_at;
+                const int depth = static_cast<int>(open.size()) + 1;
+                shape.nesting = std::max(shape.nesting, depth);
+                if (depth > most && shape.tooDeepAt == std::string_view::npos) shape.tooDeepAt = tag;
                 std::string_view name;
                 bool hasContent = false;
-                read = ReadStartTag(name, hasContent);
+                int attributes = 0;
+                read = ReadStartTag(name, hasContent, attributes);
+                if (attributes > shape.mostAttributes) {
+                    shape.mostAttributes = attributes;
+                    shape.mostAttributesAt = tag;
+                }
                 if (read && hasContent) open.push_back(name);
             } else {
                 read = ReadOtherNode();
@@ -75,7 +85,7 @@ public:
             if (!read) break;
             m_at = SkipSpace(m_at);
         }
-        return deepest;
+        return shape;
     }
 
 private:
@@ -90,7 +100,7 @@ private:
         return true;
     }
 
-    // `word` in lower case. A byte beyond ASCII lowers to no ASCII letter.
+    // `word` in lower case. In the C locale a byte beyond ASCII lowers to no ASCII letter.
     bool IsWord(std::size_t at, std::string_view word) const {
         for (std::size_t index = 0; index < word.size(); ++index) {
             const char c = At(at + index);
@@ -199,7 +209,8 @@ private:
         return !Ends(at);
     }
 
-    bool ReadStartTag(std::string_view& name, bool& hasContent) {
+    // Counts each attribute that the parser begins to read, and so compares with those before it.
+    bool ReadStartTag(std::string_view& name, bool& hasContent, int& attributes) {
         std::size_t at = SkipSpace(m_at + 1);
         const std::size_t start = at;
         if (!ReadName(at)) return false;
@@ -208,6 +219,7 @@ private:
             at = SkipSpace(at);
             if (Ends(at)) return false;
             if (At(at) == '/' || At(at) == '>') break;
+            ++attributes;
             if (!ReadAttribute(at)) return false;
         }
         hasContent = At(at) == '>';
@@ -265,8 +277,35 @@ private:
 
 }  // namespace
 
-int XmlNesting(std::string_view text, XmlBytes bytes, int most) {
-    return Reader(text, bytes).Deepest(most);
+XmlShape MeasureXml(std::string_view text, XmlBytes bytes, int most) {
+    const ClassicLocale classic;
+    return Reader(text, bytes).Measure(most);
+}
+
+ClassicLocale::ClassicLocale() {
+    static const locale_t kClassic = newlocale(LC_ALL_MASK, "C", locale_t{});
+    if (kClassic) m_previous = uselocale(kClassic);
+}
+
+ClassicLocale::~ClassicLocale() {
+    if (m_previous) uselocale(m_previous);
+}
+
+bool IsModestXml(std::string_view text, XmlBytes bytes, std::string_view source, int mostAttributes) {
+    const XmlShape shape = MeasureXml(text, bytes);
+    const auto line = [text](std::size_t at) { return 1 + std::count(text.begin(), text.begin() + at, '\n'); };
+    const auto name = static_cast<int>(std::min<std::size_t>(source.size(), INT_MAX));
+    if (shape.nesting > kDeepestXmlNesting) {
+        engine::LogError("[%.*s] Refused: its elements nest more than %d deep from line %td", name, source.data(),
+                         kDeepestXmlNesting, line(shape.tooDeepAt));
+        return false;
+    }
+    if (shape.mostAttributes > mostAttributes) {
+        engine::LogError("[%.*s] Refused: the element at line %td has more than %d attributes", name, source.data(),
+                         line(shape.mostAttributesAt), mostAttributes);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace platform

@@ -1,9 +1,16 @@
 // How deep the XML parser nests elements while it reads a text. It recurses into every element, and so do its
 // destructor and every walk of the document, so that thousands of nested tags would overflow the stack: each reader of
-// XML measures the nesting before it parses.
+// XML measures the nesting before it parses. The parser also compares each attribute with every one before it in the
+// same element, so that one element of thousands of attributes stalls the game: a reader of outside text bounds that
+// too.
 #pragma once
 
+#include <locale.h>
+
+#include <climits>
+#include <cstddef>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 
@@ -14,13 +21,59 @@ enum class XmlBytes { Utf8, Legacy };
 // No file of the game nests more than a few levels.
 constexpr int kDeepestXmlNesting = 256;
 
-// The deepest nesting of elements that the parser reaches in `text`, or more; counting stops once it passes `most`.
-// The text is read step by step as the parser reads it, up to the end of the text or to an error that stops the
-// parser, and on past an attribute named twice in one element, where the parser stops.
-int XmlNesting(std::string_view text, XmlBytes bytes, int most = kDeepestXmlNesting);
+// What the parser meets in a text, as far as it reads it.
+struct XmlShape {
+    // The deepest nesting of elements, counted until it passes the bound that was asked for.
+    int nesting = 0;
+    // Where the first start tag beyond that bound opens, or npos.
+    std::size_t tooDeepAt = std::string_view::npos;
+    // The most attributes of one element, and where that element opens.
+    int mostAttributes = 0;
+    std::size_t mostAttributesAt = std::string_view::npos;
+};
 
-inline bool NestsModestly(std::string_view text, XmlBytes bytes) {
-    return XmlNesting(text, bytes) <= kDeepestXmlNesting;
+// The text is read step by step as the parser reads it, up to the end of the text or to an error that stops the
+// parser, and on past an attribute named twice in one element, where the parser stops; so the shape may be larger
+// than what the parser builds, never smaller. It is measured in the C locale, as ParseModestXml parses.
+XmlShape MeasureXml(std::string_view text, XmlBytes bytes, int most = kDeepestXmlNesting);
+
+// The deepest nesting of elements that the parser reaches in `text`, or more; counting stops once it passes `most`.
+inline int XmlNesting(std::string_view text, XmlBytes bytes, int most = kDeepestXmlNesting) {
+    return MeasureXml(text, bytes, most).nesting;
+}
+
+// Holds this thread in the C locale while it lives. The parser tests and folds characters with the C library, whose
+// answers follow the locale, and the virtual machine sets the process's locale from the user's environment: in an
+// 8-bit locale a byte beyond ASCII can fold into a letter of a keyword, and the parser would read on where the measure
+// stopped. In the C locale only ASCII has a case or a class, for the measure and the parser alike.
+class ClassicLocale {
+public:
+    ClassicLocale();
+    ~ClassicLocale();
+    ClassicLocale(const ClassicLocale&) = delete;
+    ClassicLocale& operator=(const ClassicLocale&) = delete;
+
+    // False when the C locale could not be taken, and the thread keeps its own.
+    explicit operator bool() const { return m_previous != locale_t{}; }
+
+private:
+    locale_t m_previous{};
+};
+
+// Whether `text` nests no deeper than kDeepestXmlNesting and gives no element more than `mostAttributes`. When it
+// does, the log says which, naming `source` and the line where it happens.
+bool IsModestXml(std::string_view text, XmlBytes bytes, std::string_view source, int mostAttributes = INT_MAX);
+
+// Measures `text` and, when it is modest, lets `parse` read it, both in the C locale of this thread, so that the
+// measure and the parser take each byte alike whatever the user's locale is. False, with nothing parsed, when the
+// text is refused.
+template <class Parse>
+bool ParseModestXml(std::string_view text, XmlBytes bytes, std::string_view source, Parse&& parse,
+                    int mostAttributes = INT_MAX) {
+    const ClassicLocale classic;
+    if (!classic || !IsModestXml(text, bytes, source, mostAttributes)) return false;
+    std::forward<Parse>(parse)();
+    return true;
 }
 
 }  // namespace platform

@@ -35,9 +35,13 @@ TEST(ClientInterface, CountsItsReferences) {
 }
 
 TEST_F(LayoutLife, BadFileFailsTheLayoutWithALineThatNamesTheFault) {
+    std::string tooDeep = "<Root>\n<GUI Key='KW_ROOT'>\n";
+    for (int level = 0; level < 300; ++level) tooDeep += "<GUI>";
     const std::pair<std::string, const char*> cases[] = {
         {"<Root><GUI Key='KW_ROOT'></Root>", "[layout.xml] Load XML Failed"},
         {"", "[layout.xml] Load XML Failed"},
+        {tooDeep, "[layout.xml] Refused: its elements nest more than 256 deep from line 3"},
+        {"<!-- no element -->", "[layout.xml] RootNode is Null"},
         {"<Root><GUI/><GUI Key='KW_OTHER'/></Root>", "[layout.xml, KW_ROOT] Can't Find the Key"},
         {FileOf("<GUI Type='Gui' Key='KW_BOX'><GUI/></GUI>"), "[KW_BOX,Gui,,] Child Node With Error Type"},
         {FileOf("<GUI Type='Gui'/><GUI Type='GUI'/>"), "Error Type = \"GUI\""},

@@ -6,6 +6,7 @@
 #include "Library/GUI/Resources/CResMgr.h"
 #include "Library/GUI/Resources/ResAniInfo.h"
 #include "Platform/XmlNesting.h"
+#include "Support/ProcessLocale.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST(Xml, ATextThatEndsInsideACharacterIsNotReadBeyondItsEnd) {
     // What is cut off stays in the string's memory, where it would complete the document.
     text.resize(text.find("..."));
     TiXmlDocument document;
-    EXPECT_FALSE(ParseXml(std::move(text), document));
+    EXPECT_FALSE(ParseXml(std::move(text), document, "cut.xml"));
 }
 
 // How deep the parser has nested the elements of what it has read, also when it stopped at an error.
@@ -81,14 +82,14 @@ TEST(Xml, ANestingTooDeepForTheStackIsRefusedWhateverHidesOrFakesItsTags) {
     };
     for (const Level& level : levels) {
         TiXmlDocument shallow;
-        EXPECT_TRUE(ParseXml(nested(level, 3), shallow)) << level.what;
+        EXPECT_TRUE(ParseXml(nested(level, 3), shallow, "shallow.xml")) << level.what;
         EXPECT_EQ(ElementDepth(shallow), 3) << level.what;
         TiXmlDocument deep;
-        EXPECT_FALSE(ParseXml(nested(level, 5400), deep)) << level.what;
+        EXPECT_FALSE(ParseXml(nested(level, 5400), deep, "deep.xml")) << level.what;
     }
 }
 
-// The count follows the parser over references, characters of several bytes and even the terminator.
+// The count follows the parser over references, characters of several bytes and even the terminator, in every locale.
 TEST(Xml, TheNestingIsCountedAsTheParserReachesIt) {
     using platform::XmlBytes;
     using namespace std::string_view_literals;
@@ -101,6 +102,10 @@ TEST(Xml, TheNestingIsCountedAsTheParserReachesIt) {
         {"<a v=1/><b v=x></b>", XmlBytes::Utf8, 1},
         {"<?XML VERSION='<a>'?><b><c/></b>", XmlBytes::Legacy, 2},
         {"<a><?xmlversion='>'<b/></a>", XmlBytes::Utf8, 1},
+        // Where a byte beyond ASCII could lower to the "i" of the version, the declaration would end beyond the tags.
+        {"<?xml vers\xDDon='>'?><a><b/></a>", XmlBytes::Utf8, 0},
+        {"<?xml vers\xDDon='>'?><a><b/></a>", XmlBytes::Legacy, 0},
+        {"<?xml VERSION='>'?><a><b/></a>", XmlBytes::Legacy, 2},
         {"<\xEF\xBB\xBF"
          "a><b/></a>",
          XmlBytes::Utf8, 2},
@@ -110,21 +115,37 @@ TEST(Xml, TheNestingIsCountedAsTheParserReachesIt) {
         {"</a><a><b/></a>", XmlBytes::Utf8, 2},
         {"text<a/>", XmlBytes::Utf8, 0},
     };
+    // As every reader parses.
     const auto parsedDepth = [](const std::string& text, XmlBytes bytes) {
         TiXmlDocument document;
-        document.Parse((text + std::string(3, '\0')).c_str(), nullptr,
-                       bytes == XmlBytes::Utf8 ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_LEGACY);
+        const std::string copy = text + std::string(3, '\0');
+        EXPECT_TRUE(platform::ParseModestXml(copy, bytes, "test", [&] {
+            document.Parse(copy.c_str(), nullptr,
+                           bytes == XmlBytes::Utf8 ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_LEGACY);
+        }));
         return ElementDepth(document);
     };
-    for (const auto& [text, bytes, depth] : texts) {
-        EXPECT_EQ(parsedDepth(text, bytes), depth) << text;
-        EXPECT_EQ(platform::XmlNesting(text, bytes), depth) << text;
-    }
-    // Each byte, followed by the number of brackets that a character of its length would swallow before an element.
-    for (int byte = 0; byte < 256; ++byte) {
-        for (const char* tail : {"</a><c/></a>", "<<c/></a>", "<<<c/></a>", "<<<<c/></a>"}) {
-            const std::string text = "<a>" + std::string(1, static_cast<char>(byte)) + tail;
-            EXPECT_EQ(platform::XmlNesting(text, XmlBytes::Utf8), parsedDepth(text, XmlBytes::Utf8)) << byte << tail;
+    for (const char* locale : support::kLocales) {
+        const support::ProcessLocale inLocale(locale);
+        ASSERT_TRUE(inLocale) << locale << " is missing: scripts/setup makes it";
+        for (const auto& [text, bytes, depth] : texts) {
+            EXPECT_EQ(parsedDepth(text, bytes), depth) << locale << ": " << text;
+            EXPECT_EQ(platform::XmlNesting(text, bytes), depth) << locale << ": " << text;
+        }
+        // Each byte, followed by the number of brackets that a character of its length would swallow before an
+        // element, and in the declaration's first word, where the parser folds it.
+        for (int byte = 0; byte < 256; ++byte) {
+            const std::string character(1, static_cast<char>(byte));
+            for (const char* tail : {"</a><c/></a>", "<<c/></a>", "<<<c/></a>", "<<<<c/></a>"}) {
+                const std::string text = "<a>" + character + tail;
+                EXPECT_EQ(platform::XmlNesting(text, XmlBytes::Utf8), parsedDepth(text, XmlBytes::Utf8))
+                    << byte << tail;
+            }
+            const std::string declared = "<?xml vers" + character + "on='>'?><a><b/></a>";
+            for (const XmlBytes bytes : {XmlBytes::Utf8, XmlBytes::Legacy}) {
+                EXPECT_EQ(platform::XmlNesting(declared, bytes), parsedDepth(declared, bytes))
+                    << locale << ": " << byte;
+            }
         }
     }
     // The parser stops at an attribute named twice; the count reads on.
@@ -132,6 +153,20 @@ TEST(Xml, TheNestingIsCountedAsTheParserReachesIt) {
     std::string deep;
     for (int level = 0; level < 300; ++level) deep += "<a>";
     EXPECT_EQ(platform::XmlNesting(deep, XmlBytes::Utf8, 10), 11);
+}
+
+// The virtual machine puts the process in the user's locale. In an 8-bit one the parser could fold a byte into the
+// declaration's version and read on past the bracket where the measure stopped, forty thousand elements deep.
+TEST(Xml, NoLocaleLetsTheParserReadOnWhereTheMeasureStopped) {
+    std::string deep = "<?xml vers\xDDon='>'?>";
+    for (int level = 0; level < 40000; ++level) deep += "<a>";
+    for (const char* locale : support::kLocales) {
+        const support::ProcessLocale inLocale(locale);
+        ASSERT_TRUE(inLocale) << locale << " is missing: scripts/setup makes it";
+        TiXmlDocument document;
+        EXPECT_FALSE(ParseXml(deep, document, "deep.xml")) << locale;
+        EXPECT_EQ(document.RootElement(), nullptr) << locale;
+    }
 }
 
 TEST_F(Resources, AnInlineAnimationCountsOnlyAfterItsDeclaration) {

@@ -2,6 +2,7 @@
 #include "Lobby/Data/DataAcq.h"
 #include "Lobby/Data/RoomList.h"
 #include "OnlineTest.h"
+#include "Support/ProcessLocale.h"
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -46,6 +47,25 @@ TEST(RoomList, ANestingTooDeepForTheStackIsUnreadableButALongListIsNot) {
     EXPECT_FALSE(RoomList::IsReadable(Repeated("<a v='&#'/>#1;'>", 300) + Repeated("</a>", 300)));
     EXPECT_FALSE(RoomList::IsReadable(Repeated("<a>", 300) + Repeated("</a>", 300)));
     EXPECT_TRUE(RoomList::IsReadable(Repeated("<a>", 200) + Repeated("<b/>", 3000) + Repeated("</a>", 200)));
+    // In an 8-bit locale the parser could fold 0xDD into the version's "i" and read past the measure's bracket.
+    const std::string folded = "<?xml vers\xDDon='>'?><list>" + Repeated("<a>", 40000);
+    for (const char* locale : support::kLocales) {
+        const support::ProcessLocale inLocale(locale);
+        ASSERT_TRUE(inLocale) << locale << " is missing: scripts/setup makes it";
+        EXPECT_FALSE(RoomList::IsReadable(folded)) << locale;
+    }
+}
+
+// The parser compares each attribute with those before it in the element.
+TEST(RoomList, AnElementOfFarMoreAttributesThanARoomCarriesIsUnreadable) {
+    const auto room = [](int attributes) {
+        std::string xml = "<room";
+        for (int n = 0; n < attributes; ++n) xml += " a" + std::to_string(n) + "='1'";
+        return xml + "/>";
+    };
+    EXPECT_TRUE(RoomList::IsReadable("<list>" + Repeated(room(64), 450) + "</list>"));
+    EXPECT_FALSE(RoomList::IsReadable("<list>" + room(65) + "</list>"));
+    EXPECT_FALSE(RoomList::IsReadable("<list>" + Repeated(room(2), 10) + room(65) + "</list>"));
 }
 
 TEST_F(DataCache, GameInformationIsKeptInTheLastLoginFile) {

@@ -66,6 +66,16 @@ TEST_F(Chat, PhrasesAreOrderedByTheirIdsAndSpokenInTheSpeakersVoice) {
     EXPECT_EQ(Text("KW_TEXT_CHAT_BUBBLE_2"), "first");
 }
 
+TEST_F(Chat, PhrasesNestedTooDeepAreRefusedWithALineThatSaysWhere) {
+    std::string list = "<List>\n<talklist indexid=\"1\" Text=\"first\"/>\n";
+    for (int level = 0; level < 300; ++level) list += "<x>";
+    assets.Write("TalkList.xml", list);
+    Sit();
+    window->SendTalk(kColour, 1);
+    EXPECT_THAT(frames, testing::IsEmpty());
+    EXPECT_TRUE(log.Contains("[TalkList.xml] Refused: its elements nest more than 256 deep from line 3"));
+}
+
 TEST_F(Chat, OnlyAWholeEmotionCodeIsAPictureAndEachBubbleGetsItsFullTime) {
     Sit();
     Hear(kRight, "[/12e]");

@@ -8,8 +8,9 @@
 #include "Library/GUI/Resources/CPXML.h"
 
 std::vector<Talk> LoadTalkList() {
+    constexpr const char* kFile = "TalkList.xml";
     TiXmlDocument document;
-    if (!ParseXml(engine::files::Read("TalkList.xml").value_or(""), document)) return {};
+    if (!ParseXml(engine::files::Read(kFile).value_or(""), document, kFile)) return {};
     const TiXmlElement* root = document.RootElement();
 
     std::vector<Talk> talks;

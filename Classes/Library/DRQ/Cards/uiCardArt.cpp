@@ -60,7 +60,7 @@ BOOL uiCard::LoadCardProp() {
     if (std::exchange(ms_bCardPropLoaded, TRUE)) return TRUE;
     m_theCardProperty.clear();
     TiXmlDocument file;
-    if (!ParseXml(engine::files::Read(kArtFile).value_or(""), file)) {
+    if (!ParseXml(engine::files::Read(kArtFile).value_or(""), file, kArtFile)) {
         CResMgr::instance()->ReportMissing("card art file", kArtFile);
         return FALSE;
     }

@@ -41,7 +41,7 @@ std::filesystem::path BackupPath(std::filesystem::path file) {
 bool LayoutFile::Open(const std::string& name) {
     m_path = engine::files::FullPath(name);
     const auto text = engine::files::Read(name);
-    if (!text || !ParseXml(*text, m_document)) return false;
+    if (!text || !ParseXml(*text, m_document, name)) return false;
 
     // Of two saves in one second, the first has backed up the older file.
     const auto backup = BackupPath(m_path);

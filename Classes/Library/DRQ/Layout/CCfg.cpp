@@ -20,13 +20,11 @@ BOOL Fail(const char* message) {
 // The document's root element; null, and logged, when there is none.
 const TiXmlElement* ReadFile(const std::string& file, TiXmlDocument& document) {
     const auto text = engine::files::Read(file);
-    if (text) ParseXml(*text, document);
-    if (!text || document.Error()) {
-        Fail(FormatString("[%s] Load XML Failed ! ", file.c_str()));
-        return nullptr;
-    }
-    if (!document.RootElement()) Fail(FormatString("[%s] RootNode is Null ! ", file.c_str()));
-    return document.RootElement();
+    if (text && ParseXml(*text, document, file)) return document.RootElement();
+    // A text refused before it was parsed has read nothing; one that was read may hold no element.
+    const bool readWithoutRoot = text && !document.Error() && !document.NoChildren();
+    Fail(FormatString(readWithoutRoot ? "[%s] RootNode is Null ! " : "[%s] Load XML Failed ! ", file.c_str()));
+    return nullptr;
 }
 
 std::vector<const TiXmlElement*> ChildElements(const TiXmlElement& parent, const char* name) {

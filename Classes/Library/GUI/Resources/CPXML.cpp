@@ -73,13 +73,13 @@ BOOL Read(const char* text, T& out, const T& fallback, Parse parse) {
 
 }  // namespace
 
-bool ParseXml(std::string text, TiXmlDocument& document) {
-    if (!platform::NestsModestly(text, platform::XmlBytes::Utf8)) return false;
+bool ParseXml(std::string text, TiXmlDocument& document, std::string_view source) {
     // The parser takes a character's length from its first byte, and would step over the end of one that is cut short.
     constexpr std::size_t kMostFollowingBytes = 3;
     text.append(kMostFollowingBytes, '\0');
-    document.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    return !document.Error() && document.RootElement();
+    const auto parse = [&] { document.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8); };
+    return platform::ParseModestXml(text, platform::XmlBytes::Utf8, source, parse) && !document.Error() &&
+           document.RootElement();
 }
 
 LONG ParseInteger(const char* text) {

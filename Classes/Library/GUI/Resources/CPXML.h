@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "Library/GUI/Basics/Geometry.h"
@@ -9,9 +10,9 @@
 class TiXmlDocument;
 class TiXmlElement;
 
-// Reads UTF-8 text. False when it is malformed, has no element, or nests its elements deeper than
-// platform::kDeepestXmlNesting, which the text is measured for before it is parsed.
-bool ParseXml(std::string text, TiXmlDocument& document);
+// Reads UTF-8 text in the C locale. False when it is malformed, has no element, or nests its elements deeper than
+// platform::kDeepestXmlNesting, which the text is measured for before it is parsed; the log then names `source`.
+bool ParseXml(std::string text, TiXmlDocument& document, std::string_view source);
 
 // As atoi reads it, except that a number beyond 32 bits wraps. Null gives 0.
 LONG ParseInteger(const char* text);

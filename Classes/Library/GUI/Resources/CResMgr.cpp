@@ -19,7 +19,7 @@ namespace {
 
 // False for a file that is missing, malformed or without an element.
 bool LoadXml(const char* file, TiXmlDocument& document) {
-    return ParseXml(engine::files::Read(TextOf(file)).value_or(""), document);
+    return ParseXml(engine::files::Read(TextOf(file)).value_or(""), document, TextOf(file));
 }
 
 AniFrame ReadFrame(const TiXmlElement& element, POINT shift) {

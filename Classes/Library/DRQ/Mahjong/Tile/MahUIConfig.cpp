@@ -44,7 +44,8 @@ private:
 
 // Faces and groups come from the one file, so only its first reading says that it cannot be read.
 const TiXmlElement* LoadRoot(TiXmlDocument& file, bool readBefore) {
-    const TiXmlElement* root = ParseXml(engine::files::Read(kFile).value_or(""), file) ? file.RootElement() : nullptr;
+    const TiXmlElement* root =
+        ParseXml(engine::files::Read(kFile).value_or(""), file, kFile) ? file.RootElement() : nullptr;
     if (!root && !readBefore)
         WriteLog(0, "[MAH_LOG]Load %s Error : %s ", kFile, file.Error() ? file.ErrorDesc() : "No root !");
     return root;
