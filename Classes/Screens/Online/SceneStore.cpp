@@ -64,6 +64,11 @@ BOOL uiStore::OnCreate(LONG w, LONG h) {
     m_rightArrow = GetCfgGui("KW_BTN_STORE_RIGHT");
     m_window = GetCfgGui("KW_CROP_STORE");
     m_focusPicture = GetCfgGui("KW_GUI_STORE_FOCUS");
+    // The signs lie over the products at the row's edges: a touch on one may scroll the row, but it buys nothing.
+    if (m_products) {
+        m_products->AddCover(m_leftArrow);
+        m_products->AddCover(m_rightArrow);
+    }
 
     ShowCurrentUser(currentuser::kFetchingScore);
     ShowPayBack(TRUE, "正在获取道具...");

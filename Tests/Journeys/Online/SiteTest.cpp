@@ -21,6 +21,38 @@ protected:
         player->WaitForScene(SCENE_SITE);
     }
 
+    // Drags the store's row by a share of its window's width, leftwards when negative, and lets it come to rest.
+    void ScrollStore(float along) {
+        const RECT window = WorldRect(player->Get("KW_CROP_STORE"));
+        const float middle = (window.top + window.bottom) / 2.0F;
+        const float width = static_cast<float>(window.right - window.left);
+        const float from = along < 0 ? window.right - width / 8 : window.left + width / 8;
+        player->Drag({from, middle}, {from + along * width, middle});
+        player->Step(2 * support::kFramesASecond);
+    }
+
+    static RECT WorldRect(const GUI& control) {
+        RECT rect;
+        control.GetWorldRectInScale(rect);
+        return rect;
+    }
+
+    static engine::Vec2 CentreOf(const GUI& control) {
+        const RECT rect = WorldRect(control);
+        return {(rect.left + rect.right) / 2.0F, (rect.top + rect.bottom) / 2.0F};
+    }
+
+    const GUI* ProductAt(engine::Vec2 pixel) {
+        const auto& row = player->Get<uiBrowse>("KW_STORE_PANEL");
+        for (UINT product = 0; product < row.GetButtonCount(); ++product) {
+            const RECT rect = WorldRect(*row.GetButton(product));
+            if (pixel.x > rect.left && pixel.x < rect.right && pixel.y > rect.top && pixel.y < rect.bottom) {
+                return row.GetButton(product);
+            }
+        }
+        return nullptr;
+    }
+
     bool HasPicture(UINT product) {
         GUI* button = player->Get<uiBrowse>("KW_STORE_PANEL").GetButton(product);
         for (UINT child = 0; child < button->GetChildTotal(); ++child) {
@@ -66,29 +98,47 @@ TEST_F(Site, TheStoreArrowsShowOnlyTheWaysTheRowGoesOn) {
     LogInAsGuest();
     OpenStore();
     const auto signs = [&] { return std::pair{player->Sees("KW_BTN_STORE_LEFT"), player->Sees("KW_BTN_STORE_RIGHT")}; };
-    const auto scroll = [&](float along) {
-        RECT window;
-        player->Get("KW_CROP_STORE").GetWorldRectInScale(window);
-        const float middle = (window.top + window.bottom) / 2.0F;
-        const float width = static_cast<float>(window.right - window.left);
-        const float from = along < 0 ? window.right - width / 8 : window.left + width / 8;
-        player->Drag({from, middle}, {from + along * width, middle});
-        player->Step(2 * support::kFramesASecond);
-    };
     player->Settle();
     EXPECT_EQ(signs(), std::pair(false, true));
-    RECT arrow;
-    player->Get("KW_BTN_STORE_RIGHT").GetWorldRectInScale(arrow);
-    const GUI* touched = player->ControlAt({(arrow.left + arrow.right) / 2.0F, (arrow.top + arrow.bottom) / 2.0F});
-    EXPECT_NE(touched, &player->Get("KW_BTN_STORE_RIGHT"));
+    EXPECT_NE(player->ControlAt(CentreOf(player->Get("KW_BTN_STORE_RIGHT"))), &player->Get("KW_BTN_STORE_RIGHT"));
 
-    scroll(-0.2F);
+    ScrollStore(-0.2F);
     EXPECT_EQ(signs(), std::pair(true, true));
-    for (int drag = 0; drag < 3; ++drag) scroll(-0.75F);
+    for (int drag = 0; drag < 3; ++drag) ScrollStore(-0.75F);
     EXPECT_EQ(signs(), std::pair(true, false));
     player->Photograph("online-store-end");
-    for (int drag = 0; drag < 4; ++drag) scroll(0.75F);
+    for (int drag = 0; drag < 4; ++drag) ScrollStore(0.75F);
     EXPECT_EQ(signs(), std::pair(false, true));
+}
+
+// A sign lies over the product at the row's edge, but it is only a sign: a tap there buys nothing, at the start of the
+// row, in its middle and at its end. A product that is wholly shown is still bought with a tap.
+TEST_F(Site, ATapOnAStoreSignBuysNothing) {
+    Start({.approvePayments = true});
+    LogInAsGuest();
+    OpenStore();
+    player->Settle();
+    // The row's start, its middle where both signs lie over products, and its end.
+    const std::vector<float> dragsToStops[] = {{}, {-0.16F}, {-0.75F, -0.75F, -0.75F}};
+    int tapped = 0;
+    for (const auto& drags : dragsToStops) {
+        for (const float along : drags) ScrollStore(along);
+        for (const char* sign : {"KW_BTN_STORE_LEFT", "KW_BTN_STORE_RIGHT"}) {
+            if (!player->Sees(sign)) continue;
+            SCOPED_TRACE(std::string(sign) + " after " + std::to_string(drags.size()) + " more drags");
+            const engine::Vec2 centre = CentreOf(player->Get(sign));
+            ASSERT_NE(ProductAt(centre), nullptr);
+            player->Tap(centre);
+            player->Settle();
+            EXPECT_FALSE(player->Sees("KW_GUI_PAY_BACK"));
+            ++tapped;
+        }
+    }
+    EXPECT_EQ(tapped, 4);
+
+    TapItem("KW_STORE_PANEL", static_cast<int>(player->Get<uiBrowse>("KW_STORE_PANEL").GetButtonCount()) - 1);
+    AnswerBox("购买成功");
+    EXPECT_EQ(peer.Ask().Count("order"), 1);
 }
 
 TEST_F(Site, ARefusedPaymentCreditsNothing) {

@@ -19,6 +19,15 @@ bool BeyondTapSlack(const POINT& from, const POINT& to) {
     return std::abs(to.x - from.x) > kTapSlack || std::abs(to.y - from.y) > kTapSlack;
 }
 
+bool StrictlyInside(const RECT& box, const POINT& point) {
+    return point.x > box.left && point.x < box.right && point.y > box.top && point.y < box.bottom;
+}
+
+RECT WorldBox(const GUI& control) {
+    RECT box;
+    return control.GetWorldRectInScale(box);
+}
+
 }  // namespace
 
 void uiBrowse::SetLPPanelBtn(uiButton* button) {
@@ -29,10 +38,15 @@ void uiBrowse::SetLPPanelSign(GUI* sign) {
     gui::KeepHidden(m_signTemplate, sign);
 }
 
+void uiBrowse::AddCover(GUI* cover) {
+    if (cover) m_covers.emplace_back(cover);
+}
+
 void uiBrowse::ForgetParts() {
     uiPanel::ForgetParts();
     m_buttons.clear();
     m_signs.clear();
+    m_covers.clear();
     m_buttonTemplate = nullptr;
     m_signTemplate = nullptr;
 }
@@ -187,15 +201,20 @@ void uiBrowse::OnDragTest(POINT* position) {
 
 std::optional<uiBrowse::ItemHit> uiBrowse::ItemUnderTouch() {
     const POINT touch = GetCursorPos();
+    if (IsCovered(touch)) return std::nullopt;
     for (UINT index = 0; index < m_buttons.size(); ++index) {
         GUI* item = GetButton(index);
         if (!item) continue;
-        RECT box;
-        item->GetWorldRectInScale(box);
-        if (touch.x > box.left && touch.x < box.right && touch.y > box.top && touch.y < box.bottom)
-            return ItemHit{index, item, POINT{touch.x - box.left, touch.y - box.top}};
+        const RECT box = WorldBox(*item);
+        if (StrictlyInside(box, touch)) return ItemHit{index, item, POINT{touch.x - box.left, touch.y - box.top}};
     }
     return std::nullopt;
+}
+
+bool uiBrowse::IsCovered(POINT touch) const {
+    return std::ranges::any_of(m_covers, [&](const GuiPtr<GUI>& cover) {
+        return cover && cover->IsRender() && StrictlyInside(WorldBox(*cover), touch);
+    });
 }
 
 void uiBrowse::PressItem() {

@@ -17,6 +17,9 @@ public:
     // The templates stay where the layout put them, hidden. Null is ignored.
     void SetLPPanelBtn(uiButton* button);
     void SetLPPanelSign(GUI* sign);
+    // A control that lies over some items, such as a sign on the viewport's edge. A touch on it while it is shown
+    // presses no item, though it still drags the panel. Null is ignored.
+    void AddCover(GUI* cover);
 
     void SetDistanceX(LONG distance) { m_distanceX = distance; }
     void SetDistanceY(LONG distance) { m_distanceY = distance; }
@@ -74,10 +77,12 @@ private:
     void LightSign(UINT page);
 
     std::optional<ItemHit> ItemUnderTouch();
+    bool IsCovered(POINT touch) const;
     void PressItem();
     bool ClickPressedItem();
     void ReleasePressedItem();
 
+    std::vector<GuiPtr<GUI>> m_covers;
     GuiPtr<GUI> m_pressedItem;
     POINT m_worldPosAtPress;
 };
