@@ -9,6 +9,7 @@
 
 #include "Desktop/BuildInfo.h"
 #include "Desktop/StartupError.h"
+#include "Engine/Graphics/Image.h"
 #include "Engine/System/JavaVm.h"
 #include "Engine/System/Log.h"
 #include "Platform/Bridge/JniBridge.h"
@@ -34,6 +35,9 @@ constexpr Native kCoreCallbacks[] = {
     {"BundleLoginData", "(ILjava/lang/String;[B)V"},
     {"BundleRoomData", "(Ljava/lang/String;ILjava/lang/String;IIIIIIILjava/lang/String;)V"},
 };
+
+// The Java part stores no downloaded picture that the engine could not load.
+constexpr char kLargestPictureSide[] = "-Dcom.qo.nepatest.largestPictureSide=";
 
 JNIEnv* g_env = nullptr;
 jclass g_desktop = nullptr;
@@ -124,6 +128,7 @@ void* LoadVirtualMachine() {
 
 void CreateVirtualMachine(const JavaOptions& options) {
     std::vector<std::string> flags = {"-Djava.class.path=" + options.jar.string(),
+                                      kLargestPictureSide + std::to_string(engine::kLargestTextureSide),
                                       "-XX:+UseSerialGC",
                                       "-Xmx32m",
                                       "-Xrs",

@@ -27,8 +27,6 @@ constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 // The format that an Image's bytes have.
 constexpr Uint32 kImageFormat = SDL_PIXELFORMAT_RGBA32;
 
-constexpr int kLargestTextureSide = 8192;
-
 // Shares the pixels of the image, which has to outlive it.
 Surface SurfaceOver(const Image& image);
 

@@ -9,6 +9,10 @@
 
 namespace engine {
 
+// No texture, and so no picture that the game loads, is wider or taller. The Java part is told it when it starts, and
+// stores no downloaded picture beyond it.
+constexpr int kLargestTextureSide = 8192;
+
 struct Image {
     Image() = default;
     Image(int width, int height, Color fill = {255, 255, 255, 0});

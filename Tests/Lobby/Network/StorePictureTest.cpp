@@ -63,17 +63,24 @@ TEST_F(StorePicture, APictureOfMorePixelsThanAStoreNeedsOrNoPictureKeepsTheOldOn
     ASSERT_TRUE(engine::Image::Load(File("product")));
     const std::string kept = Contents(File("product"));
 
+    const std::string jpeg = EncodedPicture("jpeg", 400, 300);
     const std::pair<std::string, std::string> refused[] = {
         {EncodedPicture("png", 1025, 1024), "too many pixels"},
         {PngClaiming(100000, 100000), "too many pixels"},
         {GifClaiming(65535, 65535), "too many pixels"},
+        // Few pixels, but the game would find no texture for them.
+        {EncodedPicture("png", 20000, 50), "too wide or tall"},
+        {EncodedPicture("png", 50, 20000), "too wide or tall"},
+        // Its decoder fills the missing half with grey and only warns of it.
+        {jpeg.substr(0, jpeg.size() / 2), "damaged"},
         {"<html><body>Not found</body></html>", "not a picture"},
         {EncodedPicture("png", 30, 20).substr(0, 60), ""},
     };
     for (const auto& [bytes, reason] : refused) {
         ASSERT_NO_FATAL_FAILURE(Download(bytes, "product"));
         EXPECT_TRUE(java.log.Contains("The picture product.png was not stored: " + reason)) << reason;
-        EXPECT_EQ(Contents(File("product")), kept) << reason;
+        // Whole files make an unreadable message.
+        EXPECT_TRUE(Contents(File("product")) == kept) << reason;
     }
     for (const auto& entry : std::filesystem::directory_iterator(java.DataFolder())) {
         EXPECT_NE(entry.path().extension(), ".new") << entry.path();

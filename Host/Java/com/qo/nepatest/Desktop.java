@@ -24,6 +24,7 @@ final class Desktop {
     static String start(String dataFolder, String version, int width, int height, String tvFile) {
         // The Java part shows nothing itself: it only decodes pictures, which needs no display.
         System.setProperty("java.awt.headless", "true");
+        if (Picture.LARGEST_SIDE <= 0) return "the host has not said how large a picture the game can show";
         try {
             TvLauncher tv = tvFile.isEmpty() ? null : new TvLauncher(Path.of(tvFile));
             services = new Services(Path.of(dataFolder), version, width, height, tv);

@@ -3,7 +3,9 @@ package com.qo.nepatest;
 import java.awt.image.BufferedImage;
 import java.io.ByteArrayInputStream;
 import java.io.IOException;
+import java.util.ArrayList;
 import java.util.Iterator;
+import java.util.List;
 import java.util.Locale;
 import java.util.Set;
 import javax.imageio.ImageIO;
@@ -16,8 +18,9 @@ import javax.imageio.stream.MemoryCacheImageInputStream;
 
 /**
  * The store's product pictures. A server may send a PNG, JPEG, GIF or BMP, but the game reads PNG alone, so each
- * picture is decoded here and stored as a PNG. Bytes that are no such picture, or a picture larger than a product can
- * need, store nothing, and the picture of an earlier download stays.
+ * picture is decoded here and stored as a PNG. Bytes that are no such picture, a picture larger than a product can
+ * need or than the game can show, and a picture that its decoder finds cut short or damaged store nothing, and the
+ * picture of an earlier download stays.
  */
 final class Picture {
     /**
@@ -25,6 +28,11 @@ final class Picture {
      * of a pixel of the deepest PNG such a picture still decodes within the small heap.
      */
     private static final long MOST_PIXELS = 1L << 20;
+    /**
+     * The longest side of a texture in the game's engine, which loads no picture beyond it. The host names it when it
+     * starts the virtual machine, and the Java part does not start without it.
+     */
+    static final int LARGEST_SIDE = Integer.getInteger("com.qo.nepatest.largestPictureSide", 0);
     private static final Set<String> FORMATS = Set.of("png", "jpeg", "gif", "bmp");
 
     private Picture() {}
@@ -46,10 +54,16 @@ final class Picture {
                 // Without metadata, which a PNG can hold packed beyond what the heap can take.
                 reader.setInput(in, true, true);
                 // Only the header is read so far: a file of a few bytes can claim billions of pixels.
-                if ((long) reader.getWidth(0) * reader.getHeight(0) > MOST_PIXELS) {
-                    throw new IOException("too many pixels");
-                }
-                return reader.read(0);
+                int width = reader.getWidth(0);
+                int height = reader.getHeight(0);
+                if ((long) width * height > MOST_PIXELS) throw new IOException("too many pixels");
+                if (Math.max(width, height) > LARGEST_SIDE) throw new IOException("too wide or tall");
+                // Some decoders only warn of missing data, and fill the rest of the picture with grey.
+                List<String> warnings = new ArrayList<>();
+                reader.addIIOReadWarningListener((source, warning) -> warnings.add(warning));
+                BufferedImage image = reader.read(0);
+                if (!warnings.isEmpty()) throw new IOException("damaged: " + warnings.get(0));
+                return image;
             } finally {
                 reader.dispose();
             }
