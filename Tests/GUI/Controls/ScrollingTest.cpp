@@ -99,6 +99,13 @@ TEST_F(Panel, BrowseFillsColumnsAndPagesAndLightsTheCurrentSign) {
     EXPECT_EQ(BoxOf(kBlue), (RECT{235, 250, 245, 260}));
 }
 
+// A row can be far wider than it can be scrolled through page by page; it signs only the pages that it settles on.
+TEST_F(Panel, BrowseSignsNoMorePagesThanItCanSettleOn) {
+    uiBrowse* browse = AddBrowse(1);
+    ASSERT_TRUE(browse->SetSize(480 * 100000, 300) && browse->CreateSign());
+    EXPECT_EQ(viewport->GetChildTotal(), 1 + static_cast<UINT>(uiPanel::kMostPages));
+}
+
 TEST_F(Panel, BrowseReportsATapOnAnItemButNotAScrollAcrossIt) {
     uiBrowse* browse = AddBrowse(9);
     const engine::Vec2 item = Middle(browse->GetButton(3));

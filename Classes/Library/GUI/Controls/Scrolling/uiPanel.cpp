@@ -11,7 +11,6 @@ namespace {
 constexpr LONG kThrowThreshold = 10;
 constexpr LONG kThrowFactor = 10;
 constexpr UINT kSettleFrames = 60;
-constexpr LONG kMostPages = 100;
 
 }  // namespace
 
