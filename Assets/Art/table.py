@@ -141,8 +141,9 @@ picture("Game.BadgeTask", (40, 40), style.seal(20, 20, 19, "任", GREEN))
 picture("Game.BaseKind", (84, 26), *(rect(1, 1, 82, 24, 12, style.LACQUER, stroke=GOLD_LEAF, stroke_width=1.8)
                                      + text(42, 13, kind, 17, "#fff0b0")
                                      for kind in ("大王", "同花", "顺子", "豹子", "同花顺")))
-picture("Game.TaskBack", (136, 58), style.plate(0, 0, 136, 58, 12) + text(68, 17, "任务：最后一手", 15, PALE_GOLD))
-picture("Game.TaskKind", (128, 28), *(text(64, 14, task, 21, "#fff") for task in (
+# Narrow enough to fit between the menu button and the crest of the result.
+picture("Game.TaskBack", (118, 58), style.plate(0, 0, 118, 58, 12) + text(59, 17, "任务：最后一手", 14, PALE_GOLD))
+picture("Game.TaskKind", (112, 28), *(text(56, 14, task, 21, "#fff") for task in (
     "三张", "三带一(二)", "四带二", "单顺", "双顺", "三顺", "飞机带翅膀", "四炸", "火箭")))
 picture("Game.BigFortune", (112, 44), style.plate(14, 6, 98, 32) + style.seal(22, 22, 21, "福")
         + text(75, 22, "大福星", 18, PALE_GOLD))

@@ -61,8 +61,10 @@ stretchable("Game.BubbleRight", (64, 52), at(64, 0, BUBBLE, mirror=True), 25)
 
 picture("Game.SettingsPanel", (600, 370), style.dialog((600, 370), "设置") + style.well(40, 80, 520, 124)
         + text(130, 114, "背景音乐", 24, INK) + text(130, 170, "游戏音效", 24, INK))
-picture("Game.LevelPanel", (600, 240), style.dialog((600, 240), "电脑难度")
-        + text(137, 164, "易", 24, BROWN) + text(463, 164, "难", 24, BROWN))
+# The words at the ends of the level slider are pictures of their own, which the layout places.
+picture("Game.LevelPanel", (600, 240), style.dialog((600, 240), "电脑难度"))
+picture("Game.LevelEasy", (28, 28), text(14, 14, "易", 24, BROWN))
+picture("Game.LevelHard", (28, 28), text(14, 14, "难", 24, BROWN))
 picture("Game.MenuPanel", (236, 176), style.panel(10, 8, 216, 156))
 style.button("Game.ButtonAllSettings", "全部设置", BLUE, (176, 62))
 style.button("Game.ButtonLeaveNow", "立即离桌", RED, (176, 62))

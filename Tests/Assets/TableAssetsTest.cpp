@@ -1,16 +1,21 @@
-// The table's index, read on its own as on a television, must hold all that the code names and no layout does.
+// The table's index, read on its own as on a television, must hold all that the code names and no layout does; and
+// the table's layout must leave in sight what the player reads at every size.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "DRQ/LayoutScene.h"
 #include "Engine/Audio/Audio.h"
+#include "Engine/Graphics/Image.h"
 #include "Engine/Graphics/Texture.h"
 #include "Engine/Text/BitmapFont.h"
+#include "Library/GUI/Controls/Scrolling/uiScrollBar.h"
 #include "Library/GUI/Resources/CResMgr.h"
 #include "Support/TestApp.h"
 
@@ -101,38 +106,135 @@ bool Overlap(const RECT& a, const RECT& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
+bool Inside(const RECT& inner, const RECT& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+// A control is drawn before its children, and a child before the siblings that follow it.
+bool DrawnAfter(const GUI& later, const GUI& earlier) {
+    const auto lineage = [](const GUI& control) {
+        std::vector<const GUI*> line{&control};
+        while (const GUI* parent = line.back()->GetParent()) line.push_back(parent);
+        std::ranges::reverse(line);
+        return line;
+    };
+    const std::vector<const GUI*> a = lineage(later), b = lineage(earlier);
+    const auto [split, other] = std::ranges::mismatch(a, b);
+    if (split == a.end()) return false;
+    if (other == b.end()) return true;
+    const GUI& parent = **std::prev(split);
+    return parent.GetIndexByChild(*split) > parent.GetIndexByChild(*other);
+}
+
+// Whether two pictures agree inside a box.
+bool SameWithin(const engine::Image& a, const engine::Image& b, const RECT& box) {
+    for (LONG y = box.top; y < box.bottom; ++y) {
+        for (LONG x = box.left; x < box.right; ++x) {
+            if (a.At(x, y) != b.At(x, y)) return false;
+        }
+    }
+    return true;
+}
+
+// As the overlays name them.
+std::string ClassOf(SIZE screen) {
+    return platform::Format("%d-%d", screen.cx, screen.cy);
+}
+
+constexpr SIZE kScreens[] = {{1280, 800}, {1024, 768}, {1024, 600}, {960, 640},
+                             {960, 540},  {854, 480},  {800, 480},  {480, 320}};
+
+// The whole table, as its window lays it out at each size. The window holds the largest.
+class TableLayout : public testing::Test {
+protected:
+    TableLayout() { GUI::LoadRes("Game.xml"); }
+
+    void Build(SIZE size) {
+        scene.NewHost(size);
+        if (!scene.host->CreateCfgGui(scene.View(), "FrameworkConfig.xml", "KW_FRAMEWORK") ||
+            !scene.host->UpdateCfgGui(scene.View(), "FrameworkConfig.xml", "KW_FRAMEWORK", ClassOf(size))) {
+            throw std::runtime_error("the table's layout fails at " + ClassOf(size));
+        }
+        scene.Step();
+        scene.host->GetWorldRectInScale(screen);
+    }
+
+    RECT Box(const std::string& key) {
+        RECT box;
+        scene.Get(key).GetWorldRectInScale(box);
+        return box;
+    }
+
+    support::LayoutScene scene{{.width = 1280, .height = 800, .shippedAssets = true}};
+    RECT screen;
+};
+
 // A panel that hid the player's clock or choices let his time run out unseen, and the robot took over his hand.
-TEST(TableLayout, WhatOpensDuringATurnLeavesTheTurnInSightAtEverySize) {
+TEST_F(TableLayout, WhatOpensDuringATurnLeavesTheTurnInSightAtEverySize) {
     const std::vector<std::string> turn = {
         "KW_PLAYER_CLOCK_1",  "CardCountNumText_2", "KW_BTN_ZERO_POINT",  "KW_BTN_ONE_POINT", "KW_BTN_TWO_POINT",
         "KW_BTN_THREE_POINT", "KW_BTN_NOT_CALL",    "KW_BTN_CALL_BANKER", "KW_BTN_NOT_ROB",   "KW_BTN_ROB_BANKER",
         "KW_BTN_NOT_PLAY",    "KW_BTN_RE_CHOOSE",   "KW_BTN_HINT_CARD",   "KW_BTN_PLAY_CARD", "KW_BTN_OPEN_CARD"};
     const std::pair<const char*, std::vector<std::string>> covers[] = {
         {"KW_GUI_EMOTION_BACK", turn}, {"KW_GUI_CHAT_BACK", turn}, {"KW_BTN_NOT_TRUST", {"KW_SIGN_NO_BIGGER"}}};
+    // The trust band lies across the strip that says why the robot passes, and would dim it.
+    const std::pair<const char*, const char*> veils[] = {{"KW_TRUST_PANEL", "KW_SIGN_NO_BIGGER"}};
 
-    support::LayoutScene scene({.shippedAssets = true});
-    GUI::LoadRes("Game.xml");
-    for (const SIZE size : {SIZE{1280, 800}, SIZE{1024, 768}, SIZE{1024, 600}, SIZE{960, 640}, SIZE{960, 540},
-                            SIZE{854, 480}, SIZE{800, 480}, SIZE{480, 320}}) {
-        const std::string screenClass = platform::Format("%d-%d", size.cx, size.cy);
-        SCOPED_TRACE(screenClass);
-        scene.NewHost(size);
-        ASSERT_TRUE(scene.host->CreateCfgGui(scene.View(), "FrameworkConfig.xml", "KW_FRAMEWORK"));
-        ASSERT_TRUE(scene.host->UpdateCfgGui(scene.View(), "FrameworkConfig.xml", "KW_FRAMEWORK", screenClass));
-        scene.Step();
-
-        RECT screen;
-        scene.host->GetWorldRectInScale(screen);
+    for (const SIZE size : kScreens) {
+        SCOPED_TRACE(ClassOf(size));
+        Build(size);
         for (const auto& [cover, covered] : covers) {
             const RECT panel = Extent(scene.Get(cover));
-            EXPECT_TRUE(panel.left >= screen.left && panel.top >= screen.top && panel.right <= screen.right &&
-                        panel.bottom <= screen.bottom)
-                << cover << " leaves the screen";
-            for (const std::string& key : covered) {
-                RECT box;
-                scene.Get(key).GetWorldRectInScale(box);
-                EXPECT_FALSE(Overlap(panel, box)) << cover << " covers " << key;
-            }
+            EXPECT_TRUE(Inside(panel, screen)) << cover << " leaves the screen";
+            for (const std::string& key : covered) EXPECT_FALSE(Overlap(panel, Box(key))) << cover << " covers " << key;
+        }
+        for (const auto& [veil, key] : veils) {
+            EXPECT_FALSE(Overlap(Box(veil), Box(key)) && DrawnAfter(scene.Get(veil), scene.Get(key)))
+                << veil << " dims " << key;
+        }
+    }
+}
+
+// The task counts in the result, so the player reads it beside the result: none of the result's art may touch it.
+TEST_F(TableLayout, TheWholeTaskReadsBesideTheResultAtEverySize) {
+    constexpr LONG kPlaneWithWings = 6;  // The longest name.
+    for (const SIZE size : kScreens) {
+        SCOPED_TRACE(ClassOf(size));
+        Build(size);
+        for (const char* key : {"GameRenWuBack", "GameRenWuKind"}) scene.Get(key).SetRender(TRUE);
+        scene.Get("GameRenWuKind").GoAniFrame(kPlaneWithWings);
+        scene.Step();
+        const RECT task = Extent(scene.Get("GameRenWuBack"));
+        ASSERT_TRUE(Inside(task, screen));
+        const engine::Image alone = scene.Capture();
+
+        scene.Get("GameEndBack").SetRender(TRUE);
+        for (const char* banner : {"AniBankerWin", "AniBankerWinEx", "AniFarmerWin", "AniFarmerWinEx"}) {
+            GUI& art = scene.Get(banner);
+            art.SetRender(TRUE);
+            art.ReStartAni(-1);
+            scene.Step(support::kFramesASecond / 3);  // It breathes, and is widest about now.
+            EXPECT_TRUE(SameWithin(alone, scene.Capture(), task)) << banner << " covers the task";
+            art.SetRender(FALSE);
+        }
+    }
+}
+
+// At level 1 or 10 the thumb sat on the word at that end of the slider.
+TEST_F(TableLayout, TheLevelSlidersThumbLeavesTheWordsAtItsEndsClearAtEverySize) {
+    for (const SIZE size : kScreens) {
+        SCOPED_TRACE(ClassOf(size));
+        Build(size);
+        auto& bar = scene.Get<uiScrollBar>("ScrollBarRobot");
+        const GUI& thumb = *bar.GetChildByIndex(0);
+        for (const auto& [position, word] : {std::pair{LONG{0}, "RobotEasy"}, {bar.GetScrollRange(), "RobotHard"}}) {
+            bar.SetScrollPos(position);
+            RECT knob;
+            thumb.GetWorldRectInScale(knob);
+            const RECT letters = Box(word);
+            const LONG clear = (knob.right - knob.left) / 4;
+            EXPECT_GE(std::max(letters.left - knob.right, knob.left - letters.right), clear) << word;
         }
     }
 }
