@@ -294,14 +294,14 @@ ClassicLocale::~ClassicLocale() {
 bool IsModestXml(std::string_view text, XmlBytes bytes, std::string_view source, int mostAttributes) {
     const XmlShape shape = MeasureXml(text, bytes);
     const auto line = [text](std::size_t at) { return 1 + std::count(text.begin(), text.begin() + at, '\n'); };
-    const auto name = static_cast<int>(std::min<std::size_t>(source.size(), INT_MAX));
+    const std::string name(source);
     if (shape.nesting > kDeepestXmlNesting) {
-        engine::LogError("[%.*s] Refused: its elements nest more than %d deep from line %td", name, source.data(),
+        engine::LogError("[%s] Refused: its elements nest more than %d deep from line %td", name.c_str(),
                          kDeepestXmlNesting, line(shape.tooDeepAt));
         return false;
     }
     if (shape.mostAttributes > mostAttributes) {
-        engine::LogError("[%.*s] Refused: the element at line %td has more than %d attributes", name, source.data(),
+        engine::LogError("[%s] Refused: the element at line %td has more than %d attributes", name.c_str(),
                          line(shape.mostAttributesAt), mostAttributes);
         return false;
     }
