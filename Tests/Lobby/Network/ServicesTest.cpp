@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -234,7 +236,14 @@ TEST_F(Services, NoPasswordOrSessionIsLoggedOrStoredInTheClear) {
     Hear("verdict:1");
     noteSessions();
 
-    Until("the pictures", [&] { return exists(java.DataFolder() / "beans.128.png"); });
+    // Each picture is stored by a thread of its own, through a temporary file that is then renamed.
+    Until("the pictures", [&] {
+        for (const char* product : {"beans.6", "beans.12", "beans.30", "beans.68", "beans.128"}) {
+            if (!exists(java.DataFolder() / (std::string(product) + ".png"))) return false;
+        }
+        return std::ranges::none_of(std::filesystem::directory_iterator(java.DataFolder()),
+                                    [](const auto& entry) { return entry.path().extension() == ".new"; });
+    });
     const std::string kept = LogAndFiles();
     ASSERT_THAT(kept, HasSubstr("KW_DATA_TEMP_KEY"));
     for (const std::string& secret : secrets) EXPECT_EQ(kept.find(secret), kept.npos) << secret;
