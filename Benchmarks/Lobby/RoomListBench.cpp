@@ -9,9 +9,8 @@
 
 namespace {
 
-// The room list's bounds.
-constexpr int kMostAttributesOfAnElement = 64;
-constexpr int kMostAttributes = 30000;
+constexpr int kMostAttributesOfAnElement = RoomList::kMostAttributesOfAnElement;
+constexpr int kMostAttributes = RoomList::kMostAttributes;
 // Seven to a room, with the game's three.
 constexpr int kRooms = (kMostAttributes - 3) / 7;
 // The longest names that keep the worst list within the 1.2 MB that the lobby downloads.

@@ -63,9 +63,10 @@ TEST(RoomList, AnElementOfFarMoreAttributesThanARoomCarriesIsUnreadable) {
         for (int n = 0; n < attributes; ++n) xml += " a" + std::to_string(n) + "='1'";
         return xml + "/>";
     };
-    EXPECT_TRUE(RoomList::IsReadable("<list>" + Repeated(room(64), 450) + "</list>"));
-    EXPECT_FALSE(RoomList::IsReadable("<list>" + room(65) + "</list>"));
-    EXPECT_FALSE(RoomList::IsReadable("<list>" + Repeated(room(2), 10) + room(65) + "</list>"));
+    constexpr int kMost = RoomList::kMostAttributesOfAnElement;
+    EXPECT_TRUE(RoomList::IsReadable("<list>" + Repeated(room(kMost), RoomList::kMostAttributes / kMost) + "</list>"));
+    EXPECT_FALSE(RoomList::IsReadable("<list>" + room(kMost + 1) + "</list>"));
+    EXPECT_FALSE(RoomList::IsReadable("<list>" + Repeated(room(2), 10) + room(kMost + 1) + "</list>"));
 }
 
 TEST_F(DataCache, GameInformationIsKeptInTheLastLoginFile) {

@@ -13,18 +13,13 @@ namespace {
 
 using platform::TextOf;
 
-// The XML reader recurses into every element and compares each attribute with every one before it in the same
-// element, so a hostile list could overflow the stack or stall the game. A room carries about ten attributes; counting
-// them in each element, and in the whole list, bounds the time.
-constexpr int kMostAttributesOfAnElement = 64;
-constexpr int kMostAttributes = 30000;
-
 const TiXmlElement* ReadRoot(std::string_view xml, TiXmlDocument& document) {
-    if (std::ranges::count(xml, '=') > kMostAttributes) return nullptr;
+    if (std::ranges::count(xml, '=') > RoomList::kMostAttributes) return nullptr;
     // As UTF-8, the first byte of a Chinese character could swallow the quote that follows it.
     const std::string text(xml);
     const auto parse = [&] { document.Parse(text.c_str(), nullptr, TIXML_ENCODING_LEGACY); };
-    if (!platform::ParseModestXml(text, platform::XmlBytes::Legacy, "room list", parse, kMostAttributesOfAnElement)) {
+    if (!platform::ParseModestXml(text, platform::XmlBytes::Legacy, "room list", parse,
+                                  RoomList::kMostAttributesOfAnElement)) {
         return nullptr;
     }
     return document.Error() ? nullptr : document.RootElement();

@@ -11,6 +11,12 @@
 struct RoomList {
     using Attributes = std::map<std::string, std::string>;
 
+    // The XML reader recurses into every element and compares each attribute with every one before it in the same
+    // element, so a hostile list could overflow the stack or stall the game. A room carries seven attributes; bounding
+    // them in each element, and in the whole list, bounds the time.
+    static constexpr int kMostAttributesOfAnElement = 64;
+    static constexpr int kMostAttributes = 30000;
+
     // Nothing when the text is not such a file. Without a game of that keyword the list is empty.
     static std::optional<RoomList> Parse(std::string_view xml, std::string_view keyword);
 
