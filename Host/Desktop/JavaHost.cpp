@@ -32,6 +32,7 @@ constexpr Native kCoreCallbacks[] = {
     {"ButtonClickReturn", "(II)V"},
     {"sendHeartBeat", "()V"},
     {"onPayResult", "(Z)V"},
+    {"PictureStored", "(Ljava/lang/String;Ljava/lang/String;)V"},
     {"BundleLoginData", "(ILjava/lang/String;[B)V"},
     {"BundleRoomData", "(Ljava/lang/String;ILjava/lang/String;IIIIIIILjava/lang/String;)V"},
 };

@@ -262,7 +262,7 @@ TEST_F(Store, AServersProductIdCannotReachOurSettingsOrLeaveTheFolder) {
                                 {"propid":"a/b","pic":"x"},{"propid":"..","pic":"x"},7]})");
     std::string stored;
     for (const char* key : {"KW_DATA_CUR_NAME", "a/b", ".."}) EXPECT_FALSE(SysFunc::LoadStringData(key, stored)) << key;
-    EXPECT_TRUE(SysFunc::LoadStringData("gold.6", stored));
+    EXPECT_FALSE(SysFunc::LoadStringData("gold.6", stored)) << "its picture has not come";
     EXPECT_EQ(cache.getProduct(0).priceText, "￥0.00");
 
     HttpInvoke::ObtainProductsList();

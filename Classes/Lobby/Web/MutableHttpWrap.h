@@ -2,6 +2,8 @@
 // The bodies travel as they are built, without URL encoding, because that is the text the servers check.
 #pragma once
 
+#include <jni.h>
+
 #include "Lobby/Web/WebRequest.h"
 #include "Platform/Bridge/IStoreListener.h"
 
@@ -45,3 +47,7 @@ private:
     IStoreListener* m_listener = nullptr;
     std::string m_body;
 };
+
+// The Java part has stored the picture of a product, named by its key, from `url`.
+extern "C" JNIEXPORT void JNICALL Java_com_qo_nepatest_SysFunc_PictureStored(JNIEnv*, jobject, jstring name,
+                                                                             jstring url);

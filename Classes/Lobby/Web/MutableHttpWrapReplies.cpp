@@ -11,6 +11,7 @@
 #include "Lobby/IStoreInvoke.h"
 #include "Lobby/Web/JsonText.h"
 #include "Lobby/Web/MutableHttpWrap.h"
+#include "Platform/Bridge/JniBridge.h"
 #include "Platform/Bridge/MsgBoxInvoke.h"
 #include "Platform/Bridge/WebInvoke.h"
 #include "Platform/SysFunc.h"
@@ -21,13 +22,14 @@ namespace {
 // Each product may cost a stored setting and a download, so a list without end would stall the game.
 constexpr Json::ArrayIndex kMaxProducts = 200;
 
+// The product's setting names the picture last stored, and only the Java part knows when that is: a download that
+// fails, or is cut off by a kill, leaves the setting as it was, and the next list asks for the picture again.
 void FetchPictureIfNew(const std::string& productKey, const std::string& url) {
     engine::Log("%s", productKey.c_str());
     engine::Log("%s", url.c_str());
     if (!IsSafeProductKey(productKey)) return;
     std::string fetched;
     if (SysFunc::LoadStringData(productKey.c_str(), fetched) && fetched == url) return;
-    SysFunc::SaveStringData(productKey.c_str(), url.c_str());
     WebInvoke::downLoadURLToPng(url.c_str(), productKey.c_str());
 }
 
@@ -65,6 +67,11 @@ void ReadAccountReply(int kind, int code, const Json::Value& reply) {
 }
 
 }  // namespace
+
+void Java_com_qo_nepatest_SysFunc_PictureStored(JNIEnv*, jobject, jstring name, jstring url) {
+    const std::string productKey = jstring2string(name);
+    if (IsSafeProductKey(productKey)) SysFunc::SaveStringData(productKey.c_str(), jstring2string(url).c_str());
+}
 
 void MutableHttpWrap::parseReadyData() {
     const int kind = Kind();

@@ -60,6 +60,48 @@ std::string Chunk(const std::string& type, const std::string& data) {
     return BigEndian(static_cast<std::uint32_t>(data.size())) + type + data + BigEndian(Crc32(type + data));
 }
 
+std::string TwoBytes(int value) {
+    return {char(value >> 8), char(value)};
+}
+
+std::string Segment(unsigned char marker, const std::string& data) {
+    return std::string{'\xFF', char(marker)} + TwoBytes(static_cast<int>(data.size()) + 2) + data;
+}
+
+// Coded data: bits from the top down, a 0 byte after each 0xFF, and the last byte filled with ones.
+class Bits {
+public:
+    void Put(unsigned value, int count) {
+        for (int bit = count - 1; bit >= 0; --bit) {
+            m_byte = (m_byte << 1) | ((value >> bit) & 1);
+            if (++m_count == 8) Flush();
+        }
+    }
+    std::string Done() {
+        while (m_count != 0) Put(1, 1);
+        return std::move(m_bytes);
+    }
+
+private:
+    void Flush() {
+        m_bytes += char(m_byte);
+        if (m_byte == 0xFF) m_bytes += '\0';
+        m_byte = 0;
+        m_count = 0;
+    }
+
+    std::string m_bytes;
+    unsigned m_byte = 0;
+    int m_count = 0;
+};
+
+// A table of one code, the single bit 0, for `symbol`.
+std::string HuffmanTable(unsigned char tableClass, unsigned char symbol) {
+    std::string lengths(16, '\0');
+    lengths[0] = 1;
+    return Segment(0xC4, std::string{char(tableClass << 4)} + lengths + char(symbol));
+}
+
 }  // namespace
 
 std::string EncodedPicture(const char* format, int width, int height) {
@@ -110,4 +152,33 @@ std::string GifClaiming(std::uint16_t width, std::uint16_t height) {
     // Codes of three bits: clear, then the end.
     const std::string clearAndEnd{"\x00\x02\x01\x2C\x00", 5};
     return "GIF89a" + size + twoColours + corner + size + clearAndEnd + ";";
+}
+
+std::string JpegOfScans(int width, int height, int scans) {
+    const int blocks = ((width + 7) / 8) * ((height + 7) / 8);
+    if (blocks > 32767) throw std::invalid_argument("more blocks than one run of empty ones can cover");
+    // Every block's coefficients are 0 but for its first, which says "no change" in one bit, so the picture is
+    // grey. Each later scan is one run of empty blocks over them all: 2^run + extra.
+    int run = 0;
+    while ((2 << run) <= blocks) ++run;
+    const std::string dcScan{"\x01\x01\x00\x00\x00\x00", 6};
+    const std::string acScan{"\x01\x01\x00\x01\x3F\x00", 6};
+    std::string jpeg = "\xFF\xD8" + Segment(0xDB, '\0' + std::string(64, '\1')) +
+                       Segment(0xC2, '\x08' + TwoBytes(height) + TwoBytes(width) + std::string{"\x01\x01\x11\x00", 4}) +
+                       HuffmanTable(0, 0) + HuffmanTable(1, static_cast<unsigned char>(run << 4));
+    Bits firsts;
+    for (int block = 0; block < blocks; ++block) firsts.Put(0, 1);
+    jpeg += Segment(0xDA, dcScan) + firsts.Done();
+    for (int scan = 1; scan < scans; ++scan) {
+        Bits empty;
+        empty.Put(0, 1);
+        empty.Put(static_cast<unsigned>(blocks - (1 << run)), run);
+        jpeg += Segment(0xDA, acScan) + empty.Done();
+    }
+    return jpeg + "\xFF\xD9";
+}
+
+std::string WithBrokenColourProfile(const std::string& jpeg) {
+    const std::string profile = std::string("ICC_PROFILE\0\x01\x01", 14) + "no profile, only words";
+    return jpeg.substr(0, 2) + Segment(0xE2, profile) + jpeg.substr(2);
 }

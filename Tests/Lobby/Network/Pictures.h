@@ -11,3 +11,10 @@ std::string EncodedPicture(const char* format, int width, int height);
 // Files of a few bytes whose headers claim a picture of `width` x `height`.
 std::string PngClaiming(std::uint32_t width, std::uint32_t height);
 std::string GifClaiming(std::uint16_t width, std::uint16_t height);
+
+// A grey progressive JPEG of `scans` scans, each after the first sending nothing new for the whole picture, as a
+// decoder that draws the picture after each scan must still take. At most 32767 blocks of 8 x 8 pixels.
+std::string JpegOfScans(int width, int height, int scans);
+
+// `jpeg` with a colour profile that is no profile at all.
+std::string WithBrokenColourProfile(const std::string& jpeg);

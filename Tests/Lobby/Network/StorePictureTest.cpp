@@ -2,17 +2,24 @@
 // store screen reads them.
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "Engine/Graphics/Image.h"
+#include "Lobby/Web/MutableHttpWrap.h"
 #include "Pictures.h"
 #include "Platform/Bridge/WebInvoke.h"
+#include "Platform/SysFunc.h"
 #include "Support/TestJava.h"
 #include "WebServer.h"
 
 namespace {
+
+// The most scans that the Java part decodes.
+constexpr int kMostScans = 32;
 
 std::string Contents(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -58,12 +65,26 @@ TEST_F(StorePicture, EveryCommonFormatIsStoredAsAPngThatTheGameReads) {
     }
 }
 
+TEST_F(StorePicture, APictureWhosePixelsAllDecodeIsStored) {
+    ASSERT_NO_FATAL_FAILURE(Download(WithBrokenColourProfile(EncodedPicture("jpeg", 30, 20)), "profiled"));
+    const auto profiled = engine::Image::Load(File("profiled"));
+    ASSERT_TRUE(profiled) << "the profile is set aside";
+    EXPECT_TRUE(profiled->At(2, 10).r > 200 && profiled->At(27, 10).b > 200);
+
+    ASSERT_NO_FATAL_FAILURE(Download(JpegOfScans(30, 20, kMostScans), "progressive"));
+    const auto progressive = engine::Image::Load(File("progressive"));
+    ASSERT_TRUE(progressive);
+    EXPECT_EQ(progressive->width, 30);
+    EXPECT_EQ(progressive->height, 20);
+}
+
 TEST_F(StorePicture, APictureOfMorePixelsThanAStoreNeedsOrNoPictureKeepsTheOldOne) {
     ASSERT_NO_FATAL_FAILURE(Download(EncodedPicture("png", 1024, 1024), "product"));
     ASSERT_TRUE(engine::Image::Load(File("product")));
     const std::string kept = Contents(File("product"));
 
     const std::string jpeg = EncodedPicture("jpeg", 400, 300);
+    const std::string bmp = EncodedPicture("bmp", 400, 300);
     const std::pair<std::string, std::string> refused[] = {
         {EncodedPicture("png", 1025, 1024), "too many pixels"},
         {PngClaiming(100000, 100000), "too many pixels"},
@@ -73,6 +94,11 @@ TEST_F(StorePicture, APictureOfMorePixelsThanAStoreNeedsOrNoPictureKeepsTheOldOn
         {EncodedPicture("png", 50, 20000), "too wide or tall"},
         // Its decoder fills the missing half with grey and only warns of it.
         {jpeg.substr(0, jpeg.size() / 2), "damaged"},
+        {WithBrokenColourProfile(jpeg).substr(0, jpeg.size() / 2), "damaged"},
+        {bmp.substr(0, bmp.size() / 2), "cut short"},
+        // Its decoder draws the whole picture again after every scan: minutes of it.
+        {JpegOfScans(1024, 1024, 80001), "too many scans"},
+        {JpegOfScans(8, 8, kMostScans + 1), "too many scans"},
         {"<html><body>Not found</body></html>", "not a picture"},
         {EncodedPicture("png", 30, 20).substr(0, 60), ""},
     };
@@ -85,6 +111,35 @@ TEST_F(StorePicture, APictureOfMorePixelsThanAStoreNeedsOrNoPictureKeepsTheOldOn
     for (const auto& entry : std::filesystem::directory_iterator(java.DataFolder())) {
         EXPECT_NE(entry.path().extension(), ".new") << entry.path();
     }
+}
+
+// The store lists its products each time it opens, and the product's setting names the picture last stored.
+TEST_F(StorePicture, APictureWhoseDownloadFailedIsFetchedAgainAtTheNextListing) {
+    const WebServer server(Answer::CutShortFirst, EncodedPicture("png", 30, 20));
+    const std::string list =
+        R"({"error":0,"data":[{"propid":"gold.6","parprice":"6","pic":")" + server.Url() + R"("}]})";
+    const auto listProducts = [&list] {
+        MutableHttpWrap::instance(HTTP_PRODUCTSLIST)->OnHttpResult(nullptr, 0, list.data(), list.size());
+    };
+    std::string stored;
+
+    listProducts();
+    ASSERT_TRUE(java.DeliverUntil([&] { return java.log.Contains("A web request failed"); }));
+    EXPECT_FALSE(SysFunc::LoadStringData("gold.6", stored));
+
+    listProducts();
+    ASSERT_TRUE(java.DeliverUntil([&] { return SysFunc::LoadStringData("gold.6", stored); }));
+    EXPECT_EQ(stored, server.Url());
+    const auto picture = engine::Image::Load(File("gold.6"));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 30);
+
+    listProducts();
+    for (int frame = 0; frame < 20; ++frame) {
+        java.Deliver();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(server.Requests(), 2);
 }
 
 }  // namespace

@@ -48,7 +48,10 @@ void WebServer::Serve() {
         const timeval patience{.tv_sec = 0, .tv_usec = static_cast<suseconds_t>(kPatience.count() * 1000)};
         ::setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
         ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        if (ReadRequest(connection)) Reply(connection);
+        if (ReadRequest(connection)) {
+            ++m_requests;
+            Reply(connection);
+        }
         ::close(connection);
     }
 }
@@ -70,7 +73,8 @@ void WebServer::Reply(int connection) {
     const std::string headerLine = "X-Pad: " + std::string(1000, 'y') + "\r\n";
     const std::string headers = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(m_body.size()) + "\r\n\r\n";
     const std::string_view body = m_body;
-    switch (m_answer) {
+    const bool whole = m_answer == Answer::Whole || (m_answer == Answer::CutShortFirst && m_requests > 1);
+    switch (whole ? Answer::Whole : m_answer) {
         case Answer::Whole:
             if (Send(connection, headers) && Send(connection, body)) WaitForHangUp(connection);
             return;
@@ -78,6 +82,7 @@ void WebServer::Reply(int connection) {
             if (Send(connection, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n")) Repeat(connection, endless, 0ms);
             return;
         case Answer::CutShort:
+        case Answer::CutShortFirst:
             Send(connection,
                  "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 100\r\n\r\n" + std::string(50, 'x'));
             return;

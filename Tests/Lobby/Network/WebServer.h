@@ -16,6 +16,7 @@ enum class Answer {
     SlowHeaders,     // headers, a byte at a time
     SlowBody,        // a long body, a byte at a time
     StalledBody,     // headers and half the body, then nothing until Release()
+    CutShortFirst,   // cut short the first time, whole from then on
 };
 
 class WebServer {
@@ -30,6 +31,8 @@ public:
     std::size_t Written() const { return m_written; }
     // The connections that the client has closed after the whole answer.
     int Finished() const { return m_finished; }
+    // The requests that it has read.
+    int Requests() const { return m_requests; }
     // Lets a stalled body go on.
     void Release() { m_released = true; }
 
@@ -50,5 +53,6 @@ private:
     std::atomic<bool> m_released = false;
     std::atomic<std::size_t> m_written = 0;
     std::atomic<int> m_finished = 0;
+    std::atomic<int> m_requests = 0;
     std::thread m_thread;
 };

@@ -17,6 +17,8 @@ public final class SysFunc {
     native void ButtonClickReturn(int notifyId, int index);
     native void sendHeartBeat();
     native void onPayResult(boolean ok);
+    /** A downloaded picture is in its file, "name.png", as the one at `url`. */
+    native void PictureStored(String name, String url);
     native void BundleLoginData(int areaId, String user, byte[] session);
     native void BundleRoomData(String name, int id, String ip, int port, int maxPlayer, int tableCnt, int chairCnt,
         int tableStyle, int playType, int roomMode, String roomRule);
@@ -69,7 +71,9 @@ public final class SysFunc {
      * that a screen asks for is only logged.
      */
     public static void WebInvoke_toJava(String url, String name, int width, int height, int mode) {
-        if (mode == WEB_DOWNLOAD_PNG) services().web.download(url, services().writable, name + ".png");
+        if (mode == WEB_DOWNLOAD_PNG) {
+            services().web.download(url, services().writable, name + ".png", core -> core.PictureStored(name, url));
+        }
         if (mode == WEB_REQUEST_PAGE) {
             Desktop.log("The page asked for in a view of " + width + " x " + height + " opens in the browser");
             services().requestedPage = url;

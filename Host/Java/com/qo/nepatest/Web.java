@@ -14,6 +14,7 @@ import java.util.Set;
 import java.util.concurrent.ConcurrentHashMap;
 import java.util.concurrent.Semaphore;
 import java.util.concurrent.atomic.AtomicBoolean;
+import java.util.function.Consumer;
 
 /**
  * HTTP and HTTPS requests. Each is answered exactly once: with 0 and the reply, or with FAILED. A server may be
@@ -93,23 +94,28 @@ final class Web {
         }));
     }
 
-    /** A product's picture, which no one waits for: the store shows it when it next opens. */
-    void download(String url, Folder folder, String name) {
+    /**
+     * A product's picture, which no one waits for: the store shows it when it next opens. The core hears through
+     * `stored` once the picture is in its file, and hears nothing when it is not, so that it asks again.
+     */
+    void download(String url, Folder folder, String name, Consumer<SysFunc> stored) {
         Callbacks.inBackground("download", () -> {
             downloads.acquireUninterruptibly();
             try {
-                fetch(url, null, () -> {}, reply -> store(reply.bytes(), folder, name));
+                fetch(url, null, () -> {}, reply -> store(reply.bytes(), folder, name, stored));
             } finally {
                 downloads.release();
             }
         });
     }
 
-    private void store(byte[] bytes, Folder folder, String name) {
+    private void store(byte[] bytes, Folder folder, String name, Consumer<SysFunc> stored) {
         try {
             Picture.store(bytes, folder, name);
+            callbacks.post(stored);
         } catch (IOException | RuntimeException refused) {
-            callbacks.post(core -> Desktop.log("The picture " + name + " was not stored: " + refused.getMessage()));
+            String reason = refused.getMessage() != null ? refused.getMessage() : refused.getClass().getSimpleName();
+            callbacks.post(core -> Desktop.log("The picture " + name + " was not stored: " + reason));
         }
     }
 
