@@ -130,6 +130,63 @@ TEST_F(Panel, BrowseCreatedAgainStartsWithoutItems) {
     EXPECT_FALSE(Attach(browse)->CreateButton());
 }
 
+// A sign over the first item, as the store has on its window's edges: it takes touches from the row under it without
+// taking any itself.
+class CoveredBrowse : public Panel {
+protected:
+    CoveredBrowse() {
+        browse->SetScrollSizeStyle(uiPanel::kScrollClamped);
+        sign->SetCapture(FALSE);
+        browse->AddCover(sign);
+    }
+
+    uiBrowse* browse = AddBrowse(9);
+    // Over item 0, which lies from (30, 0) to (180, 100).
+    GUI* sign = Add(SIZE{20, 40}, {60, 30}, viewport);
+    const Commands tapped{{UICMD_BUTTON_CLICK, kMouseClick, 0}};
+};
+
+// The sign is hit as a control would be, on its right and bottom edges too; the pixel beside it is the item's.
+TEST_F(CoveredBrowse, ASignTakesEveryPixelOfItselfAndNoMore) {
+    struct Case {
+        const char* name;
+        engine::Vec2 at;
+        bool onSign;
+    };
+    const Case cases[] = {
+        {"left column", {60, 50}, true},  {"right column", {80, 50}, true}, {"top row", {70, 30}, true},
+        {"bottom row", {70, 70}, true},   {"centre", {70, 50}, true},       {"left of it", {59, 50}, false},
+        {"right of it", {81, 50}, false}, {"above it", {70, 29}, false},    {"below it", {70, 71}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(sign->TestPointIn(static_cast<LONG>(c.at.x), static_cast<LONG>(c.at.y)), c.onSign) << c.name;
+        app.Tap(c.at);
+        EXPECT_EQ(TakeCommands(), c.onSign ? Commands{} : tapped) << c.name;
+    }
+    sign->SetRender(FALSE);
+    app.Tap({70, 50});
+    EXPECT_EQ(TakeCommands(), tapped) << "a hidden sign";
+}
+
+// A tap wobbles within its slack, and the row slides with it: whether it was on the sign is decided where it went down.
+TEST_F(CoveredBrowse, ATapIsJudgedWhereItWentDown) {
+    struct Case {
+        const char* name;
+        engine::Vec2 from, to;
+        bool taps;
+    };
+    const Case cases[] = {
+        {"from beside the sign onto it", {81, 50}, {78, 50}, true},
+        {"from below the sign onto it, across the locked axis", {70, 71}, {70, 68}, true},
+        {"from the sign's edge off it", {80, 50}, {83, 50}, false},
+    };
+    for (const Case& c : cases) {
+        app.Drag(c.from, c.to, 1);
+        EXPECT_EQ(TakeCommands(), c.taps ? tapped : Commands{}) << c.name;
+        app.Step(65);
+    }
+}
+
 class ScrollBar : public ControlStage, public testing::WithParamInterface<bool> {
 protected:
     ScrollBar() {

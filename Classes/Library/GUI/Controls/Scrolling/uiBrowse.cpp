@@ -200,9 +200,8 @@ void uiBrowse::OnDragTest(POINT* position) {
         ReleasePressedItem();
 }
 
-std::optional<uiBrowse::ItemHit> uiBrowse::ItemUnderTouch() {
+std::optional<uiBrowse::ItemHit> uiBrowse::ItemUnderTouch() const {
     const POINT touch = GetCursorPos();
-    if (IsCovered(touch)) return std::nullopt;
     for (UINT index = 0; index < m_buttons.size(); ++index) {
         GUI* item = GetButton(index);
         if (!item) continue;
@@ -212,14 +211,20 @@ std::optional<uiBrowse::ItemHit> uiBrowse::ItemUnderTouch() {
     return std::nullopt;
 }
 
+// A cover takes every pixel that a touch on it would hit if it took touches itself, its edges included, so that a pixel
+// beside a sign is the item's and a pixel of it is the sign's.
 bool uiBrowse::IsCovered(POINT touch) const {
     return std::ranges::any_of(m_covers, [&](const GuiPtr<GUI>& cover) {
-        return cover && cover->IsRender() && StrictlyInside(WorldBox(*cover), touch);
+        return cover && cover->IsRender() && cover->TestPointIn(touch.x, touch.y);
     });
 }
 
+// A cover is judged where the finger went down. A tap on an item wobbles within its slack and may slide the row far
+// enough to bring out a sign under the finger, and it is still a tap on the item. One that went down on a sign presses
+// nothing, wherever it comes up.
 void uiBrowse::PressItem() {
     ReleasePressedItem();
+    if (IsCovered(GetCursorPos())) return;
     const auto hit = ItemUnderTouch();
     if (!hit) return;
     m_pressedItem = hit->item;

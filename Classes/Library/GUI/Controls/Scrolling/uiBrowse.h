@@ -17,8 +17,8 @@ public:
     // The templates stay where the layout put them, hidden. Null is ignored.
     void SetLPPanelBtn(uiButton* button);
     void SetLPPanelSign(GUI* sign);
-    // A control that lies over some items, such as a sign on the viewport's edge. A touch on it while it is shown
-    // presses no item, though it still drags the panel. Null is ignored.
+    // A control that lies over some items, such as a sign on the viewport's edge. A touch that goes down on it, edges
+    // included, while it is shown presses no item, though it still drags the panel. Null is ignored.
     void AddCover(GUI* cover);
 
     void SetDistanceX(LONG distance) { m_distanceX = distance; }
@@ -76,7 +76,7 @@ private:
     void PlaceSigns();
     void LightSign(UINT page);
 
-    std::optional<ItemHit> ItemUnderTouch();
+    std::optional<ItemHit> ItemUnderTouch() const;
     bool IsCovered(POINT touch) const;
     void PressItem();
     bool ClickPressedItem();
