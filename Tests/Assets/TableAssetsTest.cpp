@@ -102,6 +102,12 @@ RECT Extent(GUI& control) {
     return box;
 }
 
+// Shows a control and all below it.
+void ShowAll(GUI& control) {
+    control.SetRender(TRUE);
+    for (UINT index = 0; index < control.GetChildTotal(); ++index) ShowAll(*control.GetChildByIndex(index));
+}
+
 bool Overlap(const RECT& a, const RECT& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
@@ -144,16 +150,19 @@ std::string ClassOf(SIZE screen) {
 
 constexpr SIZE kScreens[] = {{1280, 800}, {1024, 768}, {1024, 600}, {960, 640},
                              {960, 540},  {854, 480},  {800, 480},  {480, 320}};
+// Larger than any class, so laid out in the largest, as a desktop's full screen is.
+constexpr SIZE kFullHD = {1920, 1080};
 
 // The whole table, as its window lays it out at each size. The window holds the largest.
 class TableLayout : public testing::Test {
 protected:
     TableLayout() { GUI::LoadRes("Game.xml"); }
 
-    void Build(SIZE size) {
+    void Build(SIZE size) { Build(size, ClassOf(size)); }
+    void Build(SIZE size, const std::string& screenClass) {
         scene.NewHost(size);
         if (!scene.host->CreateCfgGui(scene.View(), "FrameworkConfig.xml", "KW_FRAMEWORK") ||
-            !scene.host->UpdateCfgGui(scene.View(), "FrameworkConfig.xml", "KW_FRAMEWORK", ClassOf(size))) {
+            !scene.host->UpdateCfgGui(scene.View(), "FrameworkConfig.xml", "KW_FRAMEWORK", screenClass)) {
             throw std::runtime_error("the table's layout fails at " + ClassOf(size));
         }
         scene.Step();
@@ -166,7 +175,7 @@ protected:
         return box;
     }
 
-    support::LayoutScene scene{{.width = 1280, .height = 800, .shippedAssets = true}};
+    support::LayoutScene scene{{.width = kFullHD.cx, .height = kFullHD.cy, .shippedAssets = true}};
     RECT screen;
 };
 
@@ -196,26 +205,36 @@ TEST_F(TableLayout, WhatOpensDuringATurnLeavesTheTurnInSightAtEverySize) {
     }
 }
 
-// The task counts in the result, so the player reads it beside the result: none of the result's art may touch it.
-TEST_F(TableLayout, TheWholeTaskReadsBesideTheResultAtEverySize) {
+// The task counts in the result and the big fortune doubles it, so the player reads both beside the result: none of
+// the result's art may touch either.
+TEST_F(TableLayout, TheTaskAndTheBigFortuneReadWholeBesideTheResultAtEverySize) {
     constexpr LONG kPlaneWithWings = 6;  // The longest name.
-    for (const SIZE size : kScreens) {
+    std::vector<std::pair<SIZE, std::string>> screens = {{kFullHD, ClassOf(kScreens[0])}};
+    for (const SIZE size : kScreens) screens.emplace_back(size, ClassOf(size));
+    for (const auto& [size, screenClass] : screens) {
         SCOPED_TRACE(ClassOf(size));
-        Build(size);
-        for (const char* key : {"GameRenWuBack", "GameRenWuKind"}) scene.Get(key).SetRender(TRUE);
+        Build(size, screenClass);
+        for (const char* key : {"GameRenWuBack", "GameRenWuKind", "DaFuXing"}) scene.Get(key).SetRender(TRUE);
         scene.Get("GameRenWuKind").GoAniFrame(kPlaneWithWings);
         scene.Step();
-        const RECT task = Extent(scene.Get("GameRenWuBack"));
-        ASSERT_TRUE(Inside(task, screen));
+        const std::pair<const char*, RECT> signs[] = {{"the task", Extent(scene.Get("GameRenWuBack"))},
+                                                      {"the big fortune", Extent(scene.Get("DaFuXing"))}};
+        for (const auto& [sign, box] : signs) ASSERT_TRUE(Inside(box, screen)) << sign << " leaves the screen";
         const engine::Image alone = scene.Capture();
 
-        scene.Get("GameEndBack").SetRender(TRUE);
-        for (const char* banner : {"AniBankerWin", "AniBankerWinEx", "AniFarmerWin", "AniFarmerWinEx"}) {
+        // All of the result at once, but one banner at a time, as it shows.
+        const auto banners = {"AniBankerWin", "AniBankerWinEx", "AniFarmerWin", "AniFarmerWinEx"};
+        for (const char* key : {"GameEndBack", "KW_BTN_START_GAME", "KW_BTN_CHANGE_SEAT"}) ShowAll(scene.Get(key));
+        for (const char* banner : banners) scene.Get(banner).SetRender(FALSE);
+        for (const char* banner : banners) {
             GUI& art = scene.Get(banner);
             art.SetRender(TRUE);
             art.ReStartAni(-1);
             scene.Step(support::kFramesASecond / 3);  // It breathes, and is widest about now.
-            EXPECT_TRUE(SameWithin(alone, scene.Capture(), task)) << banner << " covers the task";
+            const engine::Image beside = scene.Capture();
+            for (const auto& [sign, box] : signs) {
+                EXPECT_TRUE(SameWithin(alone, beside, box)) << "the result with " << banner << " covers " << sign;
+            }
             art.SetRender(FALSE);
         }
     }
