@@ -1,20 +1,40 @@
-// Reading the room list: the worst that the guards let through beside an ordinary one of as many attributes. The parser
-// compares each attribute with every one before it in its element, so the worst list puts as many attributes into each
-// element as it may, with names that differ only at their ends.
+// Reading the room list, with the Java part running to turn the captions from the Chinese charset: the worst lists
+// that the guards let through beside an ordinary one. Each shape aims where the guards and what they guard could
+// disagree: as many attributes in each element as may be, deep nesting, rooms without attributes, short Chinese
+// captions and long ones. Each is as large as the bounds let it be, and is judged per byte.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "Lobby/Data/RoomList.h"
+#include "Support/TestJava.h"
 
 namespace {
 
 constexpr int kMostAttributesOfAnElement = RoomList::kMostAttributesOfAnElement;
 constexpr int kMostAttributes = RoomList::kMostAttributes;
-// Seven to a room, with the game's three.
-constexpr int kRooms = (kMostAttributes - 3) / 7;
-// The longest names that keep the worst list within the 1.2 MB that the lobby downloads.
+constexpr std::size_t kLargestList = RoomList::kLargestList;
+// Those that the head and the tail of every list below hold.
+constexpr int kHeadAttributes = 5;
+constexpr int kHeadTags = 5;
+// The most rooms of an attribute each.
+constexpr int kMostRooms = std::min(kMostAttributes - kHeadAttributes, RoomList::kMostTags - kHeadTags);
+// Seven to a room.
+constexpr int kRooms = (kMostAttributes - kHeadAttributes) / 7;
+// The longest names that keep the worst list within the download.
 constexpr std::size_t kLongestNames = 32;
+// A Chinese character in the list's charset.
+constexpr std::string_view kChinese = "\xD0\xC2";
+
+constexpr std::string_view kHead =
+    "<?xml version='1.0' encoding='GBK'?><games><game keyword='ddz' treeid='33' nodeid='3070'>";
+constexpr std::string_view kTail = "</game></games>";
+
+support::TestJava& Java() {
+    static support::TestJava java;
+    return java;
+}
 
 std::string Room(int id) {
     const std::string number = std::to_string(id);
@@ -23,19 +43,13 @@ std::string Room(int id) {
 }
 
 std::string List(const std::string& rooms) {
-    return "<?xml version='1.0' encoding='GBK'?><games><game keyword='ddz' treeid='33' nodeid='3070'>" + rooms +
-           "</game></games>";
+    return std::string(kHead) + rooms + std::string(kTail);
 }
 
-std::string WorstList(std::size_t nameSize) {
-    const std::string prefix(nameSize, 'n');
-    std::string rooms;
-    for (int element = 0; element < (kMostAttributes - 3) / kMostAttributesOfAnElement; ++element) {
-        rooms += "<room";
-        for (int n = 0; n < kMostAttributesOfAnElement; ++n) rooms += " " + prefix + std::to_string(n) + "='1'";
-        rooms += "/>";
-    }
-    return List(rooms);
+// Adds rooms without attributes, each still a room to convert, up to the most tags that a list may hold.
+std::string WithBareRooms(std::string rooms, int tags) {
+    for (; tags < RoomList::kMostTags - kHeadTags; ++tags) rooms += "<r/>";
+    return rooms;
 }
 
 std::string OrdinaryList() {
@@ -44,7 +58,62 @@ std::string OrdinaryList() {
     return List(rooms);
 }
 
+// The parser compares each attribute with every one before it in its element, so this list puts as many into each
+// element as it may, with names that differ only at their ends.
+std::string ManyAttributes() {
+    const std::string prefix(kLongestNames, 'n');
+    std::string rooms;
+    for (int element = 0; element < (kMostAttributes - kHeadAttributes) / kMostAttributesOfAnElement; ++element) {
+        rooms += "<room";
+        for (int n = 0; n < kMostAttributesOfAnElement; ++n) rooms += " " + prefix + std::to_string(n) + "='1'";
+        rooms += "/>";
+    }
+    return List(rooms);
+}
+
+// As deep as the guard lets a list nest, around as many empty elements as it may hold.
+std::string DeepNesting() {
+    // Beneath the list and the game, and above the empty elements.
+    const int levels = RoomList::kDeepestNesting - 3;
+    std::string open, close;
+    for (int level = 0; level < levels; ++level) {
+        open += "<a>";
+        close += "</a>";
+    }
+    return List(WithBareRooms(open, 2 * levels) + close);
+}
+
+std::string BareRooms() {
+    return List(WithBareRooms({}, 0));
+}
+
+// As many rooms and attributes as a list may hold, in as few bytes.
+std::string RoomsOfOneAttribute() {
+    std::string rooms;
+    for (int room = 0; room < kMostRooms; ++room) rooms += "<r a='1'/>";
+    return List(WithBareRooms(rooms, kMostRooms));
+}
+
+// A conversion for every attribute that the list may hold, each caption a single Chinese character.
+std::string ShortChineseCaptions() {
+    std::string rooms;
+    for (int room = 0; room < kMostRooms; ++room) rooms += "<r caption='" + std::string(kChinese) + "'/>";
+    return List(WithBareRooms(rooms, kMostRooms));
+}
+
+// Captions far longer than a room's name may be, which the conversion cuts, filling the download.
+std::string LongCaptions() {
+    constexpr std::size_t kCaption = 4096;
+    std::string caption;
+    while (caption.size() < kCaption) caption += kChinese;
+    const std::string room = "<r caption='" + caption + "'/>";
+    std::string rooms;
+    while (kHead.size() + rooms.size() + room.size() + kTail.size() <= kLargestList) rooms += room;
+    return List(rooms);
+}
+
 void Read(benchmark::State& state, const std::string& xml) {
+    Java();
     for (auto _ : state) {
         const auto list = RoomList::Parse(xml, "ddz");
         if (!list || !list->hasGame) state.SkipWithError("the list was refused");
@@ -56,14 +125,19 @@ void Read(benchmark::State& state, const std::string& xml) {
 
 void ReadOrdinaryRoomList(benchmark::State& state) {
     Read(state, OrdinaryList());
-    state.SetLabel("target about the worst list's time");
+    state.SetLabel("target 20 ms, the measure of the others");
 }
 BENCHMARK(ReadOrdinaryRoomList)->Unit(benchmark::kMillisecond);
 
-void ReadWorstRoomList(benchmark::State& state) {
-    Read(state, WorstList(kLongestNames));
-    state.SetLabel("target about an ordinary list's time");
+void ReadRoomList(benchmark::State& state, std::string (*shape)()) {
+    Read(state, shape());
+    state.SetLabel("target 1.5 times an ordinary list per byte");
 }
-BENCHMARK(ReadWorstRoomList)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadRoomList, ManyAttributes, ManyAttributes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadRoomList, DeepNesting, DeepNesting)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadRoomList, BareRooms, BareRooms)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadRoomList, RoomsOfOneAttribute, RoomsOfOneAttribute)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadRoomList, ShortChineseCaptions, ShortChineseCaptions)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadRoomList, LongCaptions, LongCaptions)->Unit(benchmark::kMillisecond);
 
 }  // namespace

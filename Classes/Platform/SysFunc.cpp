@@ -143,6 +143,10 @@ std::string platform::ToUtf8(const std::string& gb) {
     return ConverString(gb.c_str(), "GB2312");
 }
 
+std::vector<std::string> platform::ToUtf8(std::span<const std::string_view> gb) {
+    return ConverStrings(gb, "GB2312");
+}
+
 std::string platform::ToGb(const std::string& utf8) {
     return ConverString(utf8.c_str(), "UTF-8");
 }

@@ -2,7 +2,10 @@
 // The int answers are 1 unless said otherwise.
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class SysFunc {
 public:
@@ -52,5 +55,7 @@ namespace platform {
 // The two conversions of SysFunc, as expressions.
 std::string ToUtf8(const std::string& gb);
 std::string ToGb(const std::string& utf8);
+// Many texts at once, each as the one above gives it, for the price of a few conversions.
+std::vector<std::string> ToUtf8(std::span<const std::string_view> gb);
 
 }  // namespace platform

@@ -291,13 +291,13 @@ ClassicLocale::~ClassicLocale() {
     if (m_previous) uselocale(m_previous);
 }
 
-bool IsModestXml(std::string_view text, XmlBytes bytes, std::string_view source, int mostAttributes) {
-    const XmlShape shape = MeasureXml(text, bytes);
+bool IsModestXml(std::string_view text, XmlBytes bytes, std::string_view source, int mostAttributes, int deepest) {
+    const XmlShape shape = MeasureXml(text, bytes, deepest);
     const auto line = [text](std::size_t at) { return 1 + std::count(text.begin(), text.begin() + at, '\n'); };
     const std::string name(source);
-    if (shape.nesting > kDeepestXmlNesting) {
-        engine::LogError("[%s] Refused: its elements nest more than %d deep from line %td", name.c_str(),
-                         kDeepestXmlNesting, line(shape.tooDeepAt));
+    if (shape.nesting > deepest) {
+        engine::LogError("[%s] Refused: its elements nest more than %d deep from line %td", name.c_str(), deepest,
+                         line(shape.tooDeepAt));
         return false;
     }
     if (shape.mostAttributes > mostAttributes) {

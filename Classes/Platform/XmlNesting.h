@@ -60,18 +60,20 @@ private:
     locale_t m_previous{};
 };
 
-// Whether `text` nests no deeper than kDeepestXmlNesting and gives no element more than `mostAttributes`. When it
-// does, the log says which, naming `source` and the line where it happens.
-bool IsModestXml(std::string_view text, XmlBytes bytes, std::string_view source, int mostAttributes = INT_MAX);
+// Whether `text` nests no deeper than `deepest` and gives no element more than `mostAttributes`. When it does, the
+// log says which, naming `source` and the line where it happens. The parser walks up to the document from each
+// element it reads, so a reader whose files are shallow bounds the nesting more tightly.
+bool IsModestXml(std::string_view text, XmlBytes bytes, std::string_view source, int mostAttributes = INT_MAX,
+                 int deepest = kDeepestXmlNesting);
 
 // Measures `text` and, when it is modest, lets `parse` read it, both in the C locale of this thread, so that the
 // measure and the parser take each byte alike whatever the user's locale is. False, with nothing parsed, when the
 // text is refused.
 template <class Parse>
 bool ParseModestXml(std::string_view text, XmlBytes bytes, std::string_view source, Parse&& parse,
-                    int mostAttributes = INT_MAX) {
+                    int mostAttributes = INT_MAX, int deepest = kDeepestXmlNesting) {
     const ClassicLocale classic;
-    if (!classic || !IsModestXml(text, bytes, source, mostAttributes)) return false;
+    if (!classic || !IsModestXml(text, bytes, source, mostAttributes, deepest)) return false;
     std::forward<Parse>(parse)();
     return true;
 }

@@ -1,7 +1,9 @@
 #include "Engine/System/Files.h"
 #include "Lobby/Data/DataAcq.h"
 #include "Lobby/Data/RoomList.h"
+#include "Lobby/Web/NativeHttpWrap.h"
 #include "OnlineTest.h"
+#include "Platform/SysFunc.h"
 #include "Support/ProcessLocale.h"
 
 using namespace std::chrono_literals;
@@ -43,12 +45,16 @@ TEST_F(DataCache, AnUnreadableRoomListLeavesTheOldOne) {
     EXPECT_EQ(lobby.GetRoomCount(), 3);
 }
 
-TEST(RoomList, ANestingTooDeepForTheStackIsUnreadableButALongListIsNot) {
+// The parser walks up to the document from every element that it reads, and a list has three levels: with one to
+// spare, four.
+TEST(RoomList, ANestingDeeperThanAListNeedsIsUnreadableButALongListIsNot) {
+    constexpr int kDeepest = 4;
     EXPECT_FALSE(RoomList::IsReadable(Repeated("<a v='&#'/>#1;'>", 300) + Repeated("</a>", 300)));
-    EXPECT_FALSE(RoomList::IsReadable(Repeated("<a>", 300) + Repeated("</a>", 300)));
-    EXPECT_TRUE(RoomList::IsReadable(Repeated("<a>", 200) + Repeated("<b/>", 3000) + Repeated("</a>", 200)));
+    EXPECT_FALSE(RoomList::IsReadable(Repeated("<a>", kDeepest + 1) + Repeated("</a>", kDeepest + 1)));
+    EXPECT_TRUE(
+        RoomList::IsReadable(Repeated("<a>", kDeepest - 1) + Repeated("<b/>", 3000) + Repeated("</a>", kDeepest - 1)));
     // In an 8-bit locale the parser could fold 0xDD into the version's "i" and read past the measure's bracket.
-    const std::string folded = "<?xml vers\xDDon='>'?><list>" + Repeated("<a>", 40000);
+    const std::string folded = "<?xml vers\xDDon='>'?><list>" + Repeated("<a>", RoomList::kMostTags - 2);
     for (const char* locale : support::kLocales) {
         const support::ProcessLocale inLocale(locale);
         ASSERT_TRUE(inLocale) << locale << " is missing: scripts/setup makes it";
@@ -67,6 +73,73 @@ TEST(RoomList, AnElementOfFarMoreAttributesThanARoomCarriesIsUnreadable) {
     EXPECT_TRUE(RoomList::IsReadable("<list>" + Repeated(room(kMost), RoomList::kMostAttributes / kMost) + "</list>"));
     EXPECT_FALSE(RoomList::IsReadable("<list>" + room(kMost + 1) + "</list>"));
     EXPECT_FALSE(RoomList::IsReadable("<list>" + Repeated(room(2), 10) + room(kMost + 1) + "</list>"));
+}
+
+// Each element costs the parser the same however few bytes spell it, and a list lists no more rooms than attributes.
+TEST(RoomList, AListOfMoreTagsOrBytesThanItsBoundsIsUnreadable) {
+    const auto list = [](std::string_view rooms) { return "<list>" + std::string(rooms) + "</list>"; };
+    EXPECT_TRUE(RoomList::IsReadable(list(Repeated("<r/>", RoomList::kMostTags - 2))));
+    EXPECT_FALSE(RoomList::IsReadable(list(Repeated("<r/>", RoomList::kMostTags - 1))));
+    EXPECT_FALSE(RoomList::IsReadable(list(std::string(RoomList::kLargestList, ' '))));
+}
+
+// The whole list goes through Java at once, and reads as if each text had gone alone.
+TEST_F(DataCache, EveryCaptionReadsAsItsOwnConversionGivesIt) {
+    const std::string_view kNewcomers = "\xD0\xC2\xCA\xD6\xB3\xA1";
+    Lines captions = {std::string(kNewcomers),
+                      "match",
+                      "",
+                      "\xD0",
+                      "\xD0"
+                      "a",
+                      "a\xD0",
+                      "\x80\xFF\xA1",
+                      "\x81\x40\xFE\xFE",
+                      "\xA1\xA1\xB0"};
+    std::string longCaption;
+    while (longCaption.size() < 3000) longCaption += kNewcomers;
+    // Longer than a name may be, and enough of them to take several trips.
+    for (int n = 0; n < 40; ++n) captions.push_back(longCaption.substr(n % 2));
+    std::string xml = "<list><game keyword='k'><room id='1'/>";
+    for (const std::string& caption : captions) xml += "<room caption='" + caption + "' id='2'/>";
+    const auto list = RoomList::Parse(xml + "</game></list>", "k");
+
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->names.size(), captions.size() + 1);
+    EXPECT_EQ(list->names[0], "");
+    EXPECT_EQ(list->names[1], "新手场");
+    EXPECT_EQ(list->names[2], "match");
+    for (std::size_t room = 0; room < captions.size(); ++room) {
+        EXPECT_EQ(list->names[room + 1], platform::ToUtf8(captions[room])) << room;
+        EXPECT_EQ(list->attributes[room + 1].at("caption"), list->names[room + 1]) << room;
+    }
+    EXPECT_LT(list->names.back().size(), 1024u);
+}
+
+// The site asks for every room when it lists them and again at each refresh of the counts.
+TEST_F(DataCache, ARefreshOfManyRoomCountsAnswersEachRoomButLogsOnlyTheFirst) {
+    constexpr int kRooms = 100;
+    std::string xml = "<list><game keyword='ZaDozUvOdu'>";
+    for (int room = 0; room < kRooms; ++room) xml += "<r caption='r" + std::to_string(room) + "' maxplayers='9'/>";
+    xml += "</game></list>";
+    ASSERT_TRUE(cache.setRoomList(xml.data(), xml.size(), "GBK"));
+    std::string counts = "tree:node";
+    for (int room = 0; room < kRooms + 50; ++room) counts += ":" + std::to_string(room) + ":r" + std::to_string(room);
+    screens.RegisterWith(lobby);
+    java.log.Clear();
+
+    NativeHttpWrap::instance(HTTP_ROOMINFO)->OnHttpResult(nullptr, 0, counts.data(), counts.size());
+    EXPECT_EQ(std::ranges::count(screens.Take(), std::string("count:") + std::to_string(kRooms - 1)), 1);
+    for (int room = 0; room < kRooms; ++room) {
+        RoomInfoX info;
+        ASSERT_TRUE(lobby.GetRoomInfo(room, info));
+        EXPECT_EQ(std::tuple(info.name, info.maxPlayers, info.players),
+                  std::tuple("r" + std::to_string(room), 9, room));
+    }
+    const auto logged = std::ranges::count_if(
+        java.log.Lines(), [](const std::string& line) { return line.find("GetRoomInfo : ") != line.npos; });
+    EXPECT_TRUE(java.log.Contains("GetRoomInfo : r0  num: 0"));
+    EXPECT_LT(logged, kRooms / 2);
 }
 
 TEST_F(DataCache, GameInformationIsKeptInTheLastLoginFile) {

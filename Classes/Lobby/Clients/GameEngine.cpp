@@ -39,14 +39,16 @@ int GameEngine::GetRoomCount() {
     return ListedRoomCount();
 }
 
+// The site asks for every room when it lists them and again with each refresh of the counts, every minute, and a
+// list may hold thousands of rooms: only the first few are logged, which is enough to see that the counts came.
 bool GameEngine::GetRoomInfo(int index, RoomInfoX& info) {
+    constexpr int kLoggedRooms = 16;
     if (!IsListed(index)) return false;
-    std::vector<std::string> counts;
-    DataCache().getRoomsNum(counts);
+    const std::vector<std::string>& counts = DataCache().RoomCounts();
     info.name = DataCache().Rooms().names[index];
     info.maxPlayers = CBaseFunc::ston(DataCache().Rooms().maxPlayers[index]);
     info.players = index < std::ssize(counts) ? CBaseFunc::ston(counts[index]) : -1;
-    engine::Log("GetRoomInfo : %s  num: %d", info.name.c_str(), info.players);
+    if (index < kLoggedRooms) engine::Log("GetRoomInfo : %s  num: %d", info.name.c_str(), info.players);
     return true;
 }
 

@@ -119,6 +119,7 @@ public:
     // The room-count service's reply.
     void setRoomNum(const char* text);
     void getRoomsNum(std::vector<std::string>& counts) const { counts = m_roomCounts; }
+    const std::vector<std::string>& RoomCounts() const { return m_roomCounts; }
     LONG get_playType() const { return m_playType; }
     // Sets `score` to whichever of the player's score and silver the rooms play for, if either.
     void GetStake(const PlayerInfo& player, std::int64_t& score) const;

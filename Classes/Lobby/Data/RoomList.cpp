@@ -3,6 +3,7 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <span>
 
 #include "CardRules/BaseFunc.h"
 #include "Platform/SysFunc.h"
@@ -14,12 +15,16 @@ namespace {
 using platform::TextOf;
 
 const TiXmlElement* ReadRoot(std::string_view xml, TiXmlDocument& document) {
-    if (std::ranges::count(xml, '=') > RoomList::kMostAttributes) return nullptr;
+    // Every attribute has its "=" and every tag its "<", and neither is counted short.
+    if (xml.size() > RoomList::kLargestList || std::ranges::count(xml, '=') > RoomList::kMostAttributes ||
+        std::ranges::count(xml, '<') > RoomList::kMostTags) {
+        return nullptr;
+    }
     // As UTF-8, the first byte of a Chinese character could swallow the quote that follows it.
     const std::string text(xml);
     const auto parse = [&] { document.Parse(text.c_str(), nullptr, TIXML_ENCODING_LEGACY); };
     if (!platform::ParseModestXml(text, platform::XmlBytes::Legacy, "room list", parse,
-                                  RoomList::kMostAttributesOfAnElement)) {
+                                  RoomList::kMostAttributesOfAnElement, RoomList::kDeepestNesting)) {
         return nullptr;
     }
     return document.Error() ? nullptr : document.RootElement();
@@ -47,15 +52,29 @@ std::string SignUpUrl(const std::string& config) {
     return {};
 }
 
-void AddRoom(const TiXmlElement& room, RoomList& list) {
-    list.names.push_back(platform::ToUtf8(Attribute(room, "caption")));
+// Every text of the rooms that is shown or kept in UTF-8: each room's caption, then the value of each of its
+// attributes.
+std::vector<std::string_view> ChineseTexts(std::span<const TiXmlElement* const> rooms) {
+    std::vector<std::string_view> texts;
+    for (const TiXmlElement* room : rooms) {
+        texts.push_back(TextOf(room->Attribute("caption")));
+        for (const TiXmlAttribute* each = room->FirstAttribute(); each; each = each->Next()) {
+            texts.push_back(TextOf(each->Value()));
+        }
+    }
+    return texts;
+}
+
+// Takes the room's converted texts from `utf8`, in the order that ChineseTexts gave them.
+void AddRoom(const TiXmlElement& room, std::vector<std::string>::iterator& utf8, RoomList& list) {
+    list.names.push_back(std::move(*utf8++));
     list.maxPlayers.push_back(Attribute(room, "maxplayers"));
     list.playType = CBaseFunc::ston(Attribute(room, "playtype"));
     list.signUpUrls.push_back(SignUpUrl(Attribute(room, "config")));
 
     RoomList::Attributes attributes;
     for (const TiXmlAttribute* each = room.FirstAttribute(); each; each = each->Next()) {
-        attributes[each->Name()] = platform::ToUtf8(each->Value());
+        attributes[each->Name()] = std::move(*utf8++);
     }
     if (!attributes.empty()) list.attributes.push_back(std::move(attributes));
 }
@@ -73,6 +92,7 @@ std::optional<RoomList> RoomList::Parse(std::string_view xml, std::string_view k
     if (!root) return std::nullopt;
 
     RoomList list;
+    std::vector<const TiXmlElement*> rooms;
     for (const TiXmlElement* game = root->FirstChildElement(); game; game = game->NextSiblingElement()) {
         if (OptionalAttribute(*game, "keyword") != keyword) continue;
         list.hasGame = true;
@@ -80,7 +100,15 @@ std::optional<RoomList> RoomList::Parse(std::string_view xml, std::string_view k
         list.nodeId = OptionalAttribute(*game, "nodeid");
         const TiXmlElement* room = game->FirstChildElement();
         if (!room) break;
-        for (; room; room = room->NextSiblingElement()) AddRoom(*room, list);
+        for (; room; room = room->NextSiblingElement()) rooms.push_back(room);
     }
+
+    // One trip through Java for the whole list: a trip for each text made a list of many bare rooms read slowly.
+    std::vector<std::string> utf8 = platform::ToUtf8(ChineseTexts(rooms));
+    auto next = utf8.begin();
+    list.names.reserve(rooms.size());
+    list.maxPlayers.reserve(rooms.size());
+    list.signUpUrls.reserve(rooms.size());
+    for (const TiXmlElement* room : rooms) AddRoom(*room, next, list);
     return list;
 }

@@ -2,6 +2,7 @@
 // each of which holds its rooms.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,11 +12,18 @@
 struct RoomList {
     using Attributes = std::map<std::string, std::string>;
 
-    // The XML reader recurses into every element and compares each attribute with every one before it in the same
-    // element, so a hostile list could overflow the stack or stall the game. A room carries seven attributes; bounding
-    // them in each element, and in the whole list, bounds the time.
+    // The XML reader recurses into every element, walks up to the document from each, and compares each attribute
+    // with every one before it in the same element, so a hostile list could overflow the stack or stall the game. A
+    // room carries seven attributes, and a list nests three levels (the list, its games, their rooms) with one to
+    // spare for anything a room holds. No more rooms are listed than have attributes, so the tags are bounded as the
+    // attributes are: a room of seven takes one tag, or two with its end tag. Bounding the attributes in each element
+    // and in the whole list, the tags, the nesting and the size bounds the time.
     static constexpr int kMostAttributesOfAnElement = 64;
     static constexpr int kMostAttributes = 30000;
+    static constexpr int kMostTags = kMostAttributes;
+    static constexpr int kDeepestNesting = 4;
+    // The largest file that the lobby downloads.
+    static constexpr std::size_t kLargestList = 1'200'000;
 
     // Nothing when the text is not such a file. Without a game of that keyword the list is empty.
     static std::optional<RoomList> Parse(std::string_view xml, std::string_view keyword);

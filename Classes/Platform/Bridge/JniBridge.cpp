@@ -1,5 +1,9 @@
 #include "Platform/Bridge/JniBridge.h"
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
 #include "Engine/System/JavaVm.h"
 #include "Engine/System/Log.h"
 #include "Platform/Text.h"
@@ -31,6 +35,59 @@ std::string EncodedBytes(JNIEnv* env, jstring text, const char* charset) {
     }
     env->PopLocalFrame(nullptr);
     return bytes;
+}
+
+// The bytes as a string in `charset`, zero bytes and all.
+jstring JavaString(JNIEnv* env, std::string_view text, const char* charset) {
+    if (!env || !charset || env->PushLocalFrame(kLocalReferences) != JNI_OK) return nullptr;
+    const auto length = static_cast<jsize>(text.size());
+    jobject string = nullptr;
+    if (jbyteArray array = env->NewByteArray(length)) {
+        env->SetByteArrayRegion(array, 0, length, reinterpret_cast<const jbyte*>(text.data()));
+        jclass stringClass = env->FindClass("java/lang/String");
+        jmethodID constructor = env->GetMethodID(stringClass, "<init>", "([BLjava/lang/String;)V");
+        string = env->NewObject(stringClass, constructor, array, env->NewStringUTF(charset));
+    }
+    ClearException(env);
+    return static_cast<jstring>(env->PopLocalFrame(string));
+}
+
+// What a conversion keeps of the bytes that Java gave.
+std::string KeptConversion(std::string_view bytes, const char* charset) {
+    using platform::Charset;
+    if (bytes.size() > kConversionBufferSize) engine::Log("!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
+    const Charset encoding = platform::TextOf(charset) == "UTF-8" ? Charset::Utf8 : Charset::Gb18030;
+    const std::string_view field = bytes.substr(0, std::min(bytes.find('\0'), bytes.size()));
+    return std::string(platform::CutText(field, kConversionBufferSize - 1, encoding));
+}
+
+// The texts, each up to its first zero byte, joined by zero bytes into one trip through Java, which takes a zero
+// byte alone in either charset, whatever byte comes before it. Nothing when Java failed.
+std::optional<std::vector<std::string>> ConvertJoined(JNIEnv* env, std::span<const std::string_view> texts,
+                                                      const char* sourceCharset, const char* target) {
+    std::string joined;
+    for (const std::string_view text : texts) {
+        joined.append(text.substr(0, std::min(text.find('\0'), text.size())));
+        joined += '\0';
+    }
+    // Each batch would otherwise hold a local reference until the caller's frame ends.
+    const jstring string = JavaString(env, joined, sourceCharset);
+    const std::string converted = EncodedBytes(env, string, target);
+    if (string) env->DeleteLocalRef(string);
+    std::vector<std::string> pieces;
+    pieces.reserve(texts.size());
+    for (std::size_t from = 0; from < converted.size();) {
+        const std::size_t end = converted.find('\0', from);
+        if (end == std::string::npos) return std::nullopt;
+        pieces.push_back(KeptConversion(std::string_view(converted).substr(from, end - from), target));
+        from = end + 1;
+    }
+    if (pieces.size() != texts.size()) return std::nullopt;
+    return pieces;
+}
+
+const char* TargetCharset(const char* sourceCharset) {
+    return platform::TextOf(sourceCharset) == "GB2312" ? "UTF-8" : "GB2312";
 }
 
 }  // namespace
@@ -70,18 +127,7 @@ bool getGlobalStaticMethodInfo(JavaMethodInfo& info, const char*, const char* me
 }
 
 jstring str2jstring(JNIEnv* env, const char* bytes, const char* charset) {
-    if (!env || !charset || env->PushLocalFrame(kLocalReferences) != JNI_OK) return nullptr;
-    const std::string_view text = platform::TextOf(bytes);
-    const auto length = static_cast<jsize>(text.size());
-    jobject string = nullptr;
-    if (jbyteArray array = env->NewByteArray(length)) {
-        env->SetByteArrayRegion(array, 0, length, reinterpret_cast<const jbyte*>(text.data()));
-        jclass stringClass = env->FindClass("java/lang/String");
-        jmethodID constructor = env->GetMethodID(stringClass, "<init>", "([BLjava/lang/String;)V");
-        string = env->NewObject(stringClass, constructor, array, env->NewStringUTF(charset));
-    }
-    ClearException(env);
-    return static_cast<jstring>(env->PopLocalFrame(string));
+    return JavaString(env, platform::TextOf(bytes), charset);
 }
 
 // JNI's own "modified" UTF-8 would split an emoji into two invalid characters.
@@ -91,19 +137,43 @@ std::string jstring2string(jstring text) {
 }
 
 std::string NDKStringConvert(JNIEnv* env, jstring text, const char* charset) {
-    using platform::Charset;
-    const std::string bytes = EncodedBytes(env, text, charset);
-    if (bytes.size() > kConversionBufferSize) engine::Log("!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
-    const Charset encoding = platform::TextOf(charset) == "UTF-8" ? Charset::Utf8 : Charset::Gb18030;
-    return std::string(platform::CutText(platform::FieldText(bytes), kConversionBufferSize - 1, encoding));
+    return KeptConversion(EncodedBytes(env, text, charset), charset);
 }
 
 std::string ConverString(const char* text, const char* sourceCharset) {
     // Never made: the lookup only tells that the bridge is there.
     const platform::JavaCall call("GetInfoFormJava", "(I)Ljava/lang/String;");
     if (!call) return {};
-    const char* target = platform::TextOf(sourceCharset) == "GB2312" ? "UTF-8" : "GB2312";
-    return NDKStringConvert(call.Env(), str2jstring(call.Env(), text, sourceCharset), target);
+    return NDKStringConvert(call.Env(), str2jstring(call.Env(), text, sourceCharset), TargetCharset(sourceCharset));
+}
+
+std::vector<std::string> ConverStrings(std::span<const std::string_view> texts, const char* sourceCharset) {
+    // A batch of about this many bytes asks little of Java's heap, and few batches make a list.
+    constexpr std::size_t kBatchBytes = 64 * 1024;
+    std::vector<std::string> converted;
+    converted.reserve(texts.size());
+    const platform::JavaCall call("GetInfoFormJava", "(I)Ljava/lang/String;");
+    if (!call) {
+        converted.resize(texts.size());
+        return converted;
+    }
+    for (std::size_t first = 0; first < texts.size();) {
+        std::size_t bytes = 0, last = first;
+        while (last < texts.size() && (last == first || bytes + texts[last].size() < kBatchBytes)) {
+            bytes += texts[last++].size() + 1;
+        }
+        const std::span batch = texts.subspan(first, last - first);
+        if (auto pieces = ConvertJoined(call.Env(), batch, sourceCharset, TargetCharset(sourceCharset))) {
+            std::ranges::move(*pieces, std::back_inserter(converted));
+        } else {
+            // Java could not take the batch whole, which is no reason to lose its texts.
+            for (const std::string_view text : batch) {
+                converted.push_back(ConverString(std::string(text).c_str(), sourceCharset));
+            }
+        }
+        first = last;
+    }
+    return converted;
 }
 
 namespace platform {

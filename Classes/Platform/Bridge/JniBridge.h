@@ -3,8 +3,11 @@
 
 #include <jni.h>
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
 struct JavaMethodInfo {
     JNIEnv* env = nullptr;
@@ -34,6 +37,8 @@ std::string NDKStringConvert(JNIEnv* env, jstring text, const char* charset);
 
 // From "GB2312" to UTF-8, and from any other charset to GB2312.
 std::string ConverString(const char* text, const char* sourceCharset);
+// Each text as ConverString gives it, up to its first zero byte, in a few trips through Java rather than one for each.
+std::vector<std::string> ConverStrings(std::span<const std::string_view> texts, const char* sourceCharset);
 
 namespace platform {
 
