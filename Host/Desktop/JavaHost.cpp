@@ -2,10 +2,14 @@
 
 #include <dlfcn.h>
 #include <jni.h>
+#include <langinfo.h>
+#include <locale.h>
 
-#include <clocale>
 #include <cstdlib>
+#include <optional>
+#include <ranges>
 #include <sstream>
+#include <string_view>
 
 #include "Desktop/BuildInfo.h"
 #include "Desktop/StartupError.h"
@@ -118,6 +122,90 @@ void BindShell(jclass desktop) {
     for (const Native& native : natives) Bind(desktop, native);
 }
 
+// The categories that LC_ALL stands for beside LC_CTYPE.
+constexpr const char* kOtherCategories[] = {"LC_COLLATE",   "LC_MESSAGES",    "LC_MONETARY",      "LC_NUMERIC",
+                                            "LC_TIME",      "LC_PAPER",       "LC_NAME",          "LC_ADDRESS",
+                                            "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION"};
+
+// Changes variables of the environment while it lives, and then puts back what the user had, for the programs that
+// the game starts.
+class EnvironmentChange {
+public:
+    EnvironmentChange() = default;
+    ~EnvironmentChange() {
+        for (const auto& [name, value] : m_saved | std::views::reverse) {
+            value ? ::setenv(name.c_str(), value->c_str(), true) : ::unsetenv(name.c_str());
+        }
+    }
+    EnvironmentChange(const EnvironmentChange&) = delete;
+    EnvironmentChange& operator=(const EnvironmentChange&) = delete;
+
+    void Set(const char* name, const std::string& value) {
+        Save(name);
+        ::setenv(name, value.c_str(), true);
+    }
+    void Unset(const char* name) {
+        Save(name);
+        ::unsetenv(name);
+    }
+
+private:
+    void Save(const char* name) {
+        const char* value = std::getenv(name);
+        m_saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    }
+
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+};
+
+// The character set of a locale, or nothing when the system lacks it or a part of it. The name "" reads the
+// environment as the C library does.
+std::optional<std::string> Codeset(int categories, const char* name) {
+    const locale_t locale = ::newlocale(categories, name, locale_t{});
+    if (!locale) return std::nullopt;
+    std::string codeset = ::nl_langinfo_l(CODESET, locale);
+    ::freelocale(locale);
+    return codeset;
+}
+
+bool IsUtf8(const char* name) {
+    return Codeset(LC_CTYPE_MASK, name) == "UTF-8";
+}
+
+// The name that the environment gives the locale of characters.
+std::string_view CharacterLocaleName() {
+    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        if (const char* value = std::getenv(variable); value && *value) return value;
+    }
+    return "C";
+}
+
+// The user's language and country in UTF-8 where the system has that locale, or else the plain one in UTF-8.
+std::string Utf8CharacterLocale() {
+    const std::string_view user = CharacterLocaleName();
+    const std::string language(user.substr(0, user.find_first_of(".@")));
+    if (std::string named = language + ".UTF-8"; language != "C" && language != "POSIX" && IsUtf8(named.c_str())) {
+        return named;
+    }
+    return "C.UTF-8";
+}
+
+// Java takes the encoding of file names from the locale that the environment names, once, as the machine starts; the
+// engine names files in UTF-8 whatever the locale. So that both find the same data folder, the machine starts in the
+// user's locale with only its characters in UTF-8, and takes the whole locale from that.
+void NameFilesInUtf8(EnvironmentChange& environment) {
+    if (Codeset(LC_ALL_MASK, "") && IsUtf8("")) return;
+    const std::string characters = Utf8CharacterLocale();
+    if (const char* all = std::getenv("LC_ALL"); all && *all) {
+        const std::string everything = all;
+        for (const char* category : kOtherCategories) environment.Set(category, everything);
+        environment.Unset("LC_ALL");
+    }
+    environment.Set("LC_CTYPE", characters);
+    // A locale that the system lacks in part is not taken at all, and Java would name files in ASCII.
+    if (!Codeset(LC_ALL_MASK, "")) environment.Set("LC_ALL", characters);
+}
+
 // The one that the game was built with; JAVA_HOME is for a machine that has it elsewhere.
 void* LoadVirtualMachine() {
     for (const char* home : {kJdkHome, static_cast<const char*>(std::getenv("JAVA_HOME"))}) {
@@ -142,17 +230,20 @@ void CreateVirtualMachine(const JavaOptions& options) {
     for (std::string& flag : flags) list.push_back({flag.data(), nullptr});
     JavaVMInitArgs arguments{JNI_VERSION_10, static_cast<jint>(list.size()), list.data(), JNI_FALSE};
 
-    // Java reads the encoding of file names from the locale, and the plain "C" one cannot name a Chinese folder.
-    ::setenv("LANG", "C.UTF-8", false);
     const auto create =
         reinterpret_cast<decltype(&JNI_CreateJavaVM)>(::dlsym(LoadVirtualMachine(), "JNI_CreateJavaVM"));
     JavaVM* vm = nullptr;
-    if (!create || create(&vm, reinterpret_cast<void**>(&g_env), &arguments) != JNI_OK) {
-        throw StartupError("the Java virtual machine did not start");
+    {
+        EnvironmentChange environment;
+        NameFilesInUtf8(environment);
+        if (!create || create(&vm, reinterpret_cast<void**>(&g_env), &arguments) != JNI_OK) {
+            throw StartupError("the Java virtual machine did not start");
+        }
     }
     engine::SetJavaVm(vm);
-    // Java has switched the process to the user's locale, but prices are signed with a decimal point.
-    std::setlocale(LC_NUMERIC, "C");
+    // Java has put the process in the user's locale, with its characters in UTF-8 as the engine's text is. Prices are
+    // signed with a decimal point whatever the user writes.
+    ::setlocale(LC_NUMERIC, "C");
 }
 
 jclass FindJavaClass(const char* name, const std::filesystem::path& jar) {

@@ -12,6 +12,15 @@ constexpr const char* kTurkishLocale = "tr_TR.ISO-8859-9";
 // The C locale and the Turkish one, for a check that must hold in every locale.
 constexpr std::array<const char*, 2> kLocales = {"C", kTurkishLocale};
 
+// A Chinese locale whose characters are not UTF-8, so that Java would name files in it. scripts/setup makes it.
+constexpr const char* kChineseLocale = "zh_CN.GB18030";
+
+// A locale that writes a decimal comma. scripts/setup makes it.
+constexpr const char* kDecimalCommaLocale = "de_DE.UTF-8";
+
+// Whether the system has the whole of the locale.
+bool HasLocale(const char* name);
+
 class ProcessLocale {
 public:
     explicit ProcessLocale(const char* name);

@@ -11,7 +11,8 @@
 namespace support {
 
 // Fills in what a test leaves empty: the built Java part, checks on, and `fallback` as the data folder. Benchmarks
-// switch the checks off by setting DDZ_NO_JNI_CHECKS in their environment.
+// switch the checks off by setting DDZ_NO_JNI_CHECKS in their environment. Unless LC_ALL is set, the virtual machine
+// will start with numbers in a locale that writes a decimal comma; throws when the system lacks that locale.
 desktop::JavaOptions ForTest(desktop::JavaOptions options, const TempFolder& fallback);
 
 class TestJava : private desktop::Shell {
