@@ -4,6 +4,7 @@
 #include "Engine/Graphics/Display.h"
 #include "Engine/Scene/Director.h"
 #include "Platform/SysFunc.h"
+#include "Screens/Base/SaveNotice.h"
 #include "Screens/Flow/CSceneFlow.h"
 
 bool AppDelegate::OnLaunch() {
@@ -11,6 +12,7 @@ bool AppDelegate::OnLaunch() {
     director.SetView(engine::Display::Shared());
     if (SysFunc::IsIPhone()) director.SetHighResolution(true);
     director.SetFrameSeconds(1.0 / 60);
+    save_notice::Listen();
     CSceneFlow::Install();
     ISceneFlow::init();
     return true;

@@ -14,6 +14,7 @@
 #include "Desktop/BuildInfo.h"
 #include "Desktop/StartupError.h"
 #include "Engine/Graphics/Image.h"
+#include "Engine/System/Files.h"
 #include "Engine/System/JavaVm.h"
 #include "Engine/System/Log.h"
 #include "Platform/Bridge/JniBridge.h"
@@ -72,6 +73,10 @@ jboolean ApprovePayment(JNIEnv*, jclass, jstring product, jint amount, jstring o
     return g_shell->ApprovePayment(jstring2string(product), amount, jstring2string(orderId));
 }
 
+void SaveFailed(JNIEnv*, jclass) {
+    engine::files::ReportFailedSave();
+}
+
 template <void (*Write)(const char*, ...)>
 void LogLine(JNIEnv*, jclass, jstring line) {
     Write("%s", jstring2string(line).c_str());
@@ -116,6 +121,7 @@ void BindShell(jclass desktop) {
         {"approvePayment", "(Ljava/lang/String;ILjava/lang/String;)Z", Address(ApprovePayment)},
         {"log", "(Ljava/lang/String;)V", Address(&LogLine<engine::Log>)},
         {"logError", "(Ljava/lang/String;)V", Address(&LogLine<engine::LogError>)},
+        {"saveFailed", "()V", Address(SaveFailed)},
         {"milliseconds", "()J", Address(&ReadClock<platform::Milliseconds>)},
         {"wallSeconds", "()J", Address(&ReadClock<platform::WallSeconds>)},
     };

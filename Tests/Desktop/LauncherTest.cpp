@@ -30,6 +30,22 @@ protected:
         return outcome;
     }
 
+    // Esc answers any box that stands in the way and then raises the quit box; the click is on the quit box's first
+    // button. The system's graphics and message-bus libraries leak, and are unloaded before a suppression could name
+    // them.
+    Outcome OpenClickAndClose(const std::string& options) const {
+        home.Write("session", R"(
+            ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy timeout 60 "$game" $options & running=$!
+            window=$(timeout 30 xdotool search --sync --onlyvisible --class doudizhu)
+            for attempt in $(seq 40); do
+                xdotool mousemove --window "$window" 5 5 key Escape sleep 0.3 \
+                        mousemove --window "$window" 380 375 click 1 sleep 0.3 2>/dev/null
+                kill -0 $running 2>/dev/null || break
+            done
+            wait $running)");
+        return Run("options='" + options + "' LANG=C.UTF-8 xvfb-run -a -s '-screen 0 1280x800x24' sh session");
+    }
+
     support::TempFolder home;
 };
 
@@ -44,7 +60,6 @@ TEST_F(Launcher, BadInputEndsWithOneLineThatNamesIt) {
         {"$game --config absent.json", "absent.json: cannot be read"},
         {"$game --config short.json", "short.json: \"packetIv\" must be 16 bytes"},
         {"$game --tv tv.txt", "tv.txt: \"areaId\" must be a number"},
-        {"$game --data-dir /dev/null/data", "cannot make the folder /dev/null/data"},
         {"cp $game . && ./doudizhu", "no assets folder"},
         {"cp $game bare && bare/doudizhu", "cannot load the Java part"},
         {"$game", "display"},
@@ -58,20 +73,18 @@ TEST_F(Launcher, BadInputEndsWithOneLineThatNamesIt) {
 }
 
 TEST_F(Launcher, WindowOpensTakesAClickAndCloses) {
-    // Esc raises the quit box, and the click is on its first button. The system's graphics and message-bus
-    // libraries leak, and are unloaded before a suppression could name them.
-    home.Write("session", R"(
-        ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy timeout 60 "$game" & running=$!
-        window=$(timeout 30 xdotool search --sync --onlyvisible --class doudizhu)
-        for attempt in $(seq 40); do
-            xdotool mousemove --window "$window" 5 5 key Escape sleep 0.3 \
-                    mousemove --window "$window" 380 375 click 1 sleep 0.3 2>/dev/null
-            kill -0 $running 2>/dev/null || break
-        done
-        wait $running)");
-    const Outcome outcome = Run("LANG=C.UTF-8 xvfb-run -a -s '-screen 0 1280x800x24' sh session");
+    const Outcome outcome = OpenClickAndClose("");
     EXPECT_EQ(outcome.status, 0) << outcome.output;
     EXPECT_EQ(fs::status(home.Path() / ".local/share/doudizhu").permissions(), fs::perms::owner_all);
+}
+
+// Its parent is a file, so the folder cannot be made, as root too. Started from its desktop entry, the game has no
+// terminal to end in: it opens, tells the player over the menu, and closes as ever.
+TEST_F(Launcher, WindowOpensOnADataFolderThatCannotBeWritten) {
+    home.Write("file", "");
+    const Outcome outcome = OpenClickAndClose("--data-dir file/data");
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr("nothing will be stored"));
 }
 
 }  // namespace

@@ -1,9 +1,17 @@
+#include <fstream>
+#include <map>
+
 #include "Engine/System/Files.h"
 #include "Lobby/Data/DataAcq.h"
+#include "Lobby/Data/DefaultSetting.h"
 #include "Lobby/Data/RoomList.h"
+#include "Lobby/Data/StoredPassword.h"
+#include "Lobby/Web/HttpInvoke.h"
 #include "Lobby/Web/NativeHttpWrap.h"
+#include "Network/PeerTest.h"
 #include "OnlineTest.h"
 #include "Platform/SysFunc.h"
+#include "Platform/Text.h"
 #include "Support/ProcessLocale.h"
 
 using namespace std::chrono_literals;
@@ -264,6 +272,64 @@ TEST_F(DataCache, UsageCountersAreDueOnceADayUntilTheServiceHasAnswered) {
     clock.Advance(24h);
     EXPECT_TRUE(counters.refresh_behaviorData(text));
     EXPECT_EQ(text, "1'1'1");
+}
+
+// Each file of a folder, by its path in the folder: its permissions and a checksum of its bytes.
+std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::ostringstream bytes;
+        bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+        std::ostringstream summary;
+        summary << std::oct << int(entry.status().permissions()) << ' ' << std::hex
+                << std::hash<std::string>{}(bytes.str());
+        files[relative(entry.path(), folder).string()] = summary.str();
+    }
+    return files;
+}
+
+// A folder given with --assets may hold a file of every name that the game stores: a session reads none of them, and
+// leaves each as it was.
+using StoredFiles = PeerTest;
+
+TEST_F(StoredFiles, AreNeitherReadFromNorWrittenToAnAssetFolderOfTheSameNames) {
+    const support::TempFolder assets;
+    const std::string otherLogin = Body().Raw("10.9.9.9").Zeros(56).Raw("1").Zeros(839).bytes;
+    assets.Write("config.cfg", otherLogin);
+    assets.Write("password.key", std::string(32, 'k'));
+    assets.Write("storage.txt", "doudizhu storage 1\nKW_DATA_TEMP_KEY=asset\nend\n");
+    assets.Write("device-id", std::string(32, '0'));
+    const Lines pictures{"beans.6.png", "beans.12.png", "beans.30.png", "beans.68.png", "beans.128.png"};
+    for (const std::string& picture : pictures) assets.Write(picture, "asset");
+    assets.Write("external/" + DefaultSetting(&LobbyData::GetDefKeyword) + "_channel.dat", "asset");
+    engine::files::SetAssetFolders({assets.Path()});
+    const auto before = Snapshot(assets.Path());
+
+    HttpInvoke::ObtainGameInfo();
+    HttpInvoke::ObtainRegisterData("小明", "new&word", 1);
+    Hear("register:0");
+    LogIn();
+    HttpInvoke::ObtainProductsList();
+    Hear("products:5");
+    // Each picture is stored by a thread of its own, through a temporary file that is then renamed.
+    Until("the pictures", [&] {
+        const auto stored = Snapshot(java.DataFolder());
+        return std::ranges::all_of(pictures, [&](const std::string& name) { return stored.contains(name); }) &&
+               std::ranges::none_of(stored, [](const auto& file) { return file.first.ends_with(".new"); });
+    });
+    GameDataCache& cache = *GameDataCache::sharedCache();
+    Until("the game information", [&] { return platform::TextOf(cache.get_version()) == "9.9"; });
+
+    cache.set_loginIP(nullptr);
+    cache.readLastLoginData();
+    EXPECT_STREQ(cache.get_loginIP(), "127.0.0.1");
+    std::string typed;
+    EXPECT_TRUE(password::Load(password::kAttemptPasswordKey, typed));
+    EXPECT_EQ(typed, "new&word");
+
+    EXPECT_EQ(Snapshot(assets.Path()), before);
+    for (const auto& [name, stored] : Snapshot(java.DataFolder())) EXPECT_TRUE(before.contains(name)) << name;
 }
 
 }  // namespace

@@ -43,6 +43,22 @@ TEST_F(Passwords, AreNotRevealedOnceTheTextOrTheKeyHasChanged) {
     EXPECT_FALSE(password::Reveal(sealed));
 }
 
+// A login screen that finds no password asks for one; a damaged one would go to the server as the password.
+TEST_F(Passwords, ASealedTextCutTooShortToUnsealIsNoPassword) {
+    support::TestJava java;
+    const std::string sealed = password::Protect("s3cret").value();
+    for (const std::string& stored : {std::string("$sealed1$"), sealed.substr(0, 20), sealed.substr(0, 64)}) {
+        EXPECT_FALSE(password::Reveal(stored)) << stored;
+        SysFunc::SaveStringData("KW_DATA_SAVE_KEY_1_0", stored.c_str());
+        std::string read = "untouched";
+        EXPECT_FALSE(password::Load("KW_DATA_SAVE_KEY_1_0", read)) << stored;
+        EXPECT_EQ(read, "untouched");
+    }
+    for (const std::string stored : {"sealed1$abc", "$sealed1", "$Sealed1$abc", " $sealed1$abc"}) {
+        EXPECT_EQ(password::Reveal(stored), stored) << "stored in the clear by an earlier installation";
+    }
+}
+
 TEST_F(Passwords, AreForgottenRatherThanStoredInTheClear) {
     support::TestJava java;
     std::string read = "untouched";

@@ -1,6 +1,14 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include <condition_variable>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <optional>
 #include <set>
+#include <thread>
 
 #include "Engine/System/Files.h"
 #include "Platform/Bridge/ITV.h"
@@ -10,6 +18,7 @@
 #include "Platform/Bridge/TimerInvoke.h"
 #include "Platform/Bridge/WebInvoke.h"
 #include "Platform/SysFunc.h"
+#include "Support/FullDisk.h"
 #include "Support/TestClock.h"
 #include "Support/TestJava.h"
 
@@ -121,6 +130,81 @@ TEST(Storage, FileNamesCannotLeaveTheirFolder) {
     SysFunc::SaveStorageData("channel.dat", "7");
     EXPECT_TRUE(SysFunc::LoadStorageData("channel.dat", text));
     EXPECT_EQ(text, "7");
+}
+
+// Whoever starts the Java part gives up unless it is ready in time, so that a start that hangs fails the test.
+class Watchdog {
+public:
+    explicit Watchdog(std::string what)
+        : m_thread([what = std::move(what)](std::stop_token ready) {
+              std::mutex mutex;
+              std::unique_lock lock(mutex);
+              if (std::condition_variable_any().wait_for(lock, ready, 20s, [&] { return ready.stop_requested(); })) {
+                  return;
+              }
+              std::fprintf(stderr, "%s did not end\n", what.c_str());
+              std::_Exit(EXIT_FAILURE);
+          }) {}
+
+private:
+    std::jthread m_thread;
+};
+
+TEST(Storage, OnlyAFileOfItsOwnIsReadAndAnythingElseIsSetAside) {
+    const std::string good = "doudizhu storage 1\nKEY=linked\nend\n";
+    const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+        {"a pipe", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to a device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }},
+        {"a link to a good file",
+         [&](const fs::path& file) {
+             std::ofstream(file.parent_path() / "good.txt") << good;
+             fs::create_symlink("good.txt", file);
+         }},
+    };
+    for (const auto& [kind, make] : cases) {
+        const support::TempFolder data;
+        const fs::path file = data.Path() / "storage.txt";
+        make(file);
+        const fs::file_type type = fs::symlink_status(file).type();
+        std::optional<TestJava> java;
+        {
+            const Watchdog watchdog(std::string("The start with ") + kind + " as the stored settings");
+            java.emplace(desktop::JavaOptions{.dataFolder = data.Path()});
+        }
+        EXPECT_EQ(Stored("KEY"), "absent") << kind;
+        EXPECT_EQ(fs::symlink_status(data.Path() / "storage.txt.damaged").type(), type) << kind;
+        SysFunc::SaveStringData("KEY", "new");
+        EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::regular) << kind;
+    }
+}
+
+// Each writer of what the game keeps tells the engine when the disk refuses it, on the frame thread; a device id that
+// cannot be kept stays the same for the rest of the run.
+TEST(Storage, EveryRefusedSaveIsReported) {
+    TestJava java;
+    int failures = 0;
+    engine::files::ListenForFailedSaves([&] { ++failures; });
+    std::string firstId;
+    const std::pair<const char*, std::function<void()>> writers[] = {
+        {"a setting", [] { SysFunc::SaveStringData("KEY", "value"); }},
+        {"an external file", [] { SysFunc::SaveStorageData("channel.dat", "7"); }},
+        {"the device id", [&] { firstId = Info(SysFunc::GetUniqueIdentifier); }},
+        {"a file of the engine", [&] { EXPECT_FALSE(engine::files::Write(java.DataFolder() / "config.cfg", "x")); }},
+    };
+    for (const auto& [writer, save] : writers) {
+        const int before = failures;
+        {
+            const support::FullDisk full;
+            save();
+        }
+        java.Deliver();
+        EXPECT_EQ(failures, before + 1) << writer;
+    }
+    EXPECT_EQ(Stored("KEY"), "value");
+    EXPECT_EQ(Info(SysFunc::GetUniqueIdentifier), firstId);
+    EXPECT_EQ(failures, 4);
+    engine::files::ListenForFailedSaves({});
 }
 
 TEST(Device, GaugesHaveAScaleAndTheCalendarFollowsTheClock) {

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr const char* kLastLoginFile = "config.cfg";
-
 using LastLoginRecord = std::array<char, 904>;
 
 struct TextField {
@@ -97,12 +95,12 @@ void GameDataCache::WriteLastLoginData() const {
     out.seekp(kIdsOffset, bios::beg);
     out << m_user.brandId << m_areaTypeID;
 
-    const auto path = engine::files::FullPath(kLastLoginFile);
+    const auto path = engine::files::StoredPath(engine::files::kLastLoginFile);
     if (!engine::files::Write(path, {record.data(), record.size()})) engine::LogError("Cannot write %s", path.c_str());
 }
 
 void GameDataCache::readLastLoginData() {
-    if (const auto bytes = engine::files::Read(kLastLoginFile)) applyLastLoginData(*bytes);
+    if (const auto bytes = engine::files::ReadStored(engine::files::kLastLoginFile)) applyLastLoginData(*bytes);
 }
 
 void GameDataCache::applyLastLoginData(std::string_view bytes) {

@@ -13,7 +13,8 @@ namespace password {
 namespace {
 
 // The protected form is this mark, then nonce, tag and cipher text in hexadecimal. It is longer than any password
-// that the lobby takes, so a plain one cannot be mistaken for it.
+// that the lobby takes, so a plain one cannot be mistaken for it, and a text with the mark that is too short to
+// unseal is a damaged one, never a password.
 constexpr std::string_view kMark = "$sealed1$";
 constexpr std::size_t kKeySize = 32;
 constexpr std::size_t kNonceSize = 12;
@@ -25,11 +26,11 @@ unsigned char* Bytes(std::string& text, std::size_t offset = 0) {
 }
 
 std::filesystem::path KeyFile() {
-    return std::filesystem::absolute(engine::files::WritableFolder() / "password.key");
+    return std::filesystem::absolute(engine::files::StoredPath(engine::files::kPasswordKeyFile));
 }
 
 std::optional<std::string> ReadKey() {
-    auto key = engine::files::Read(KeyFile().string());
+    auto key = engine::files::ReadStored(engine::files::kPasswordKeyFile);
     return key && key->size() == kKeySize ? key : std::nullopt;
 }
 
@@ -73,7 +74,8 @@ std::optional<std::string> Protect(std::string_view plain) {
 }
 
 std::optional<std::string> Reveal(std::string_view stored) {
-    if (!stored.starts_with(kMark) || stored.size() < kMark.size() + 2 * kPreambleSize) return std::string(stored);
+    if (!stored.starts_with(kMark)) return std::string(stored);
+    if (stored.size() < kMark.size() + 2 * kPreambleSize) return std::nullopt;
 
     auto key = ReadKey();
     auto sealed = FromHex(std::string(stored.substr(kMark.size())));

@@ -15,8 +15,8 @@ inline constexpr const char* kAttemptPasswordKey = "KW_DATA_TEMP_KEY";
 // Never an empty text, even for an empty password. Nothing when the key file cannot be made.
 std::optional<std::string> Protect(std::string_view plain);
 
-// A text that is not in the protected form is a password stored in the clear by an earlier installation. Nothing when
-// a protected text is damaged or was sealed under another key.
+// A text that does not begin with the protected form's mark is a password stored in the clear by an earlier
+// installation. Nothing when a protected text is damaged, cut short or was sealed under another key.
 std::optional<std::string> Reveal(std::string_view stored);
 
 // When the password cannot be protected the key is removed instead, and the result is false.

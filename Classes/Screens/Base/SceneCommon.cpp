@@ -2,6 +2,7 @@
 
 #include "Engine/System/Log.h"
 #include "Lobby/Boxes.h"
+#include "Screens/Base/SaveNotice.h"
 
 void LoadSceneResources(int sceneId) {
     std::string first, second;
@@ -28,6 +29,7 @@ void SceneCommon::OnTransitionFinished() {
     EnableTouches(true);
     // A scene that comes back from under a popped one was not made anew.
     TakeOverQuitBox();
+    save_notice::ScreenIsUp();
 }
 
 void SceneCommon::TakeOverQuitBox() {

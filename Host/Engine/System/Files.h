@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,17 +12,33 @@ namespace engine::files {
 
 // The folders are searched in order, so an earlier one can replace single files of a later one.
 void SetAssetFolders(std::vector<std::filesystem::path> folders);
+// Set at start, when it also loses what a kill while writing one of the stored files left there.
 void SetWritableFolder(std::filesystem::path folder);
 const std::filesystem::path& WritableFolder();
 
+// The files that the game writes itself and reads back. They are in the writable folder alone: a file of the same
+// name in an asset folder is neither read nor replaced.
+inline constexpr std::string_view kLastLoginFile = "config.cfg";
+inline constexpr std::string_view kPasswordKeyFile = "password.key";
+inline constexpr std::string_view kStoredFiles[] = {kLastLoginFile, kPasswordKeyFile};
+
 // An absolute name as it is; otherwise the asset of that name, or where it would be in the writable folder.
 std::filesystem::path FullPath(std::string_view name);
+// The stored file of that name, in the writable folder.
+std::filesystem::path StoredPath(std::string_view name);
 
 // The whole file at FullPath(name); nothing when it cannot be read.
 std::optional<std::string> Read(std::string_view name);
+// The whole file at StoredPath(name); nothing when it cannot be read.
+std::optional<std::string> ReadStored(std::string_view name);
 
-// Owner-only, through a temporary file and a rename: a kill leaves the old content or the new.
+// Owner-only, through a temporary file and a rename: a kill leaves the old content or the new. A failure is reported.
 [[nodiscard]] bool Write(const std::filesystem::path& path, std::string_view bytes);
+
+// Every save that fails, the engine's own and those of the Java part, reaches the one listener on the frame thread, so
+// that the game can tell the player. A listener that comes after a failure hears of it at once.
+void ListenForFailedSaves(std::function<void()> listener);
+void ReportFailedSave();
 
 // Whether a name from outside can only mean one file of a folder: not empty, and without "..", "/" or "\".
 bool IsPlainName(std::string_view name);

@@ -15,6 +15,8 @@ final class Desktop {
     static native boolean approvePayment(String name, int amount, String orderId);
     static native void log(String line);
     static native void logError(String line);
+    /** Something that the game stores was not written. */
+    static native void saveFailed();
     static native long milliseconds();
     static native long wallSeconds();
 

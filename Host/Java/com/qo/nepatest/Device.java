@@ -46,6 +46,7 @@ final class Device {
         return HexFormat.ofDelimiter(":").formatHex(address);
     }
 
+    /** One that cannot be stored holds for this run: the next run makes a new one, and nothing else changes. */
     private byte[] id() {
         if (id == null) id = storedId();
         if (id == null) {

@@ -4,32 +4,91 @@ import static java.nio.charset.StandardCharsets.UTF_8;
 
 import java.io.IOException;
 import java.nio.channels.FileChannel;
+import java.nio.file.DirectoryStream;
 import java.nio.file.Files;
+import java.nio.file.LinkOption;
 import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
 import java.nio.file.StandardOpenOption;
 import java.nio.file.attribute.PosixFilePermissions;
+import java.util.ArrayList;
+import java.util.List;
+import java.util.regex.Matcher;
+import java.util.regex.Pattern;
 
-/** A folder that only its owner can read, whose files are replaced whole: a kill leaves the old content or the new. */
+/**
+ * A folder that only its owner can read, whose files are replaced whole: a kill leaves the old content or the new. One
+ * that cannot be made or written still gives what it holds, so the game plays on with nothing stored; `failed` hears
+ * of that at once, and of every write that fails later, on whatever thread wrote.
+ */
 final class Folder {
-    private final Path path;
+    /** What `replace` writes before the rename: the target's name, the number that createTempFile chose, ".new". */
+    private static final Pattern UNFINISHED = Pattern.compile("(.+)\\.([0-9]{1,20})\\.new");
 
-    Folder(Path path) throws IOException {
+    private final Path path;
+    private final Runnable failed;
+
+    Folder(Path path, Runnable failed) {
+        this.path = path;
+        this.failed = failed;
         try {
             Files.createDirectories(
                 path, PosixFilePermissions.asFileAttribute(PosixFilePermissions.fromString("rwx------")));
+            if (Files.isWritable(path)) {
+                removeUnfinishedWrites();
+                return;
+            }
+            Desktop.logError("Cannot write to the folder " + path + "; nothing will be stored");
         } catch (IOException failure) {
-            throw new IOException("cannot make the folder " + path, failure);
+            Desktop.logError("Cannot make the folder " + path + "; nothing will be stored: " + failure);
         }
-        if (!Files.isWritable(path)) throw new IOException("cannot write to the folder " + path);
-        this.path = path;
+        failed.run();
     }
 
     /** Names come from servers too, so none may lead out of the folder. */
     Path file(String name) throws IOException {
-        boolean plain = !name.isEmpty() && !name.contains("..") && !name.contains("/") && !name.contains("\\");
-        if (!plain) throw new IOException("refused the file name " + name);
+        if (!isPlain(name)) throw new IOException("refused the file name " + name);
         return path.resolve(name);
+    }
+
+    private static boolean isPlain(String name) {
+        return !name.isEmpty() && !name.contains("..") && !name.contains("/") && !name.contains("\\");
+    }
+
+    /**
+     * A kill between createTempFile and the rename leaves the temporary file, which may be a whole copy of the
+     * storage, passwords and all. Only a plain file whose name `replace` could have made is removed; a link of such a
+     * name is not ours, wherever it leads.
+     */
+    private void removeUnfinishedWrites() {
+        List<Path> unfinished = new ArrayList<>();
+        try (DirectoryStream<Path> entries = Files.newDirectoryStream(path)) {
+            for (Path entry : entries) {
+                boolean ours = isUnfinishedWrite(entry.getFileName().toString());
+                if (ours && Files.isRegularFile(entry, LinkOption.NOFOLLOW_LINKS)) unfinished.add(entry);
+            }
+        } catch (IOException | RuntimeException failure) {
+            Desktop.logError("Cannot look through " + path + ": " + failure);
+        }
+        for (Path entry : unfinished) {
+            try {
+                Files.deleteIfExists(entry);
+            } catch (IOException failure) {
+                Desktop.logError("Cannot remove " + entry + ": " + failure);
+            }
+        }
+    }
+
+    private static boolean isUnfinishedWrite(String name) {
+        Matcher parts = UNFINISHED.matcher(name);
+        if (!parts.matches() || !isPlain(parts.group(1))) return false;
+        // createTempFile writes a random long as an unsigned number, so never with a leading zero.
+        String number = parts.group(2);
+        try {
+            return Long.toUnsignedString(Long.parseUnsignedLong(number)).equals(number);
+        } catch (NumberFormatException beyondALong) {
+            return false;
+        }
     }
 
     /** What goes into a new file, which exists and is empty. */
@@ -39,9 +98,19 @@ final class Folder {
 
     void write(String name, byte[] bytes) throws IOException { write(name, file -> Files.write(file, bytes)); }
 
-    /** Nothing is replaced unless `content` is written whole. */
+    /** Nothing is replaced unless `content` is written whole. A refused name is no failure of the folder. */
     void write(String name, Content content) throws IOException {
         Path target = file(name);
+        try {
+            replace(target, content);
+        } catch (IOException failure) {
+            failed.run();
+            throw failure;
+        }
+    }
+
+    private void replace(Path target, Content content) throws IOException {
+        String name = target.getFileName().toString();
         Path temporary = Files.createTempFile(path, name + ".", ".new");
         try {
             content.writeTo(temporary);
@@ -54,7 +123,7 @@ final class Folder {
         }
     }
 
-    /** The core has no way to hear of a failure, so it goes to the log. */
+    /** The player hears of a failure through `failed`, and the log says which file it was. */
     void writeText(String name, String text) {
         try {
             write(name, text.getBytes(UTF_8));

@@ -19,10 +19,13 @@ final class Services {
     String requestedPage;
 
     Services(Path dataFolder, String version, int width, int height, TvLauncher tv) throws IOException {
-        writable = new Folder(dataFolder);
-        external = new Folder(dataFolder.resolve("external"));
+        writable = new Folder(dataFolder, this::saveFailed);
+        external = new Folder(dataFolder.resolve("external"), this::saveFailed);
         storage = new Storage(writable);
         device = new Device(writable, version, width, height);
         this.tv = tv;
     }
+
+    /** Any thread may fail to save; the host hears of it on the frame loop's, and tells the player once. */
+    private void saveFailed() { callbacks.post(core -> Desktop.saveFailed()); }
 }

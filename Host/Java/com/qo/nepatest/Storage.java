@@ -3,23 +3,29 @@ package com.qo.nepatest;
 import static java.nio.charset.StandardCharsets.UTF_8;
 
 import java.io.IOException;
+import java.io.InputStream;
 import java.net.URLDecoder;
 import java.net.URLEncoder;
+import java.nio.ByteBuffer;
 import java.nio.file.Files;
+import java.nio.file.LinkOption;
 import java.nio.file.Path;
+import java.nio.file.attribute.BasicFileAttributes;
 import java.util.List;
 import java.util.Map;
 import java.util.TreeMap;
 
 /**
  * The key-value storage: one file of URL-encoded "key=value" lines between a first and a last line, by which a damaged
- * file is known. Every change is on disk before the call returns.
+ * file is known. Every change is on disk before the call returns, or the folder hears that it is not. What cannot be
+ * read is set aside and the game starts with defaults, in a folder that cannot be written too.
  */
 final class Storage {
     private static final String FILE = "storage.txt";
     private static final String FIRST_LINE = "doudizhu storage 1";
     private static final String LAST_LINE = "end";
-    private static final long LARGEST_FILE = 4 << 20;
+    // Far beyond the some dozens of short lines of a real store, and well within the heap.
+    private static final int LARGEST_FILE = 4 << 20;
 
     private final Folder folder;
     private final Map<String, String> values = new TreeMap<>();
@@ -27,7 +33,7 @@ final class Storage {
     Storage(Folder folder) throws IOException {
         this.folder = folder;
         Path file = folder.file(FILE);
-        if (Files.exists(file) && !load(file)) setAside(file);
+        if (Files.exists(file, LinkOption.NOFOLLOW_LINKS) && !load(file)) setAside(file);
     }
 
     String get(String key) { return values.get(key); }
@@ -48,10 +54,21 @@ final class Storage {
         if (values.remove(key) != null) save();
     }
 
+    /**
+     * Only a file of its own, never through a link: a link to a device reads without end, and opening a pipe waits for
+     * a writer that never comes. The game itself never makes a link here, and its first save would replace one.
+     */
     private boolean load(Path file) {
         try {
-            if (Files.size(file) > LARGEST_FILE) return false;
-            List<String> lines = Files.readAllLines(file, UTF_8);
+            if (!Files.readAttributes(file, BasicFileAttributes.class, LinkOption.NOFOLLOW_LINKS).isRegularFile()) {
+                return false;
+            }
+            byte[] bytes;
+            try (InputStream in = Files.newInputStream(file, LinkOption.NOFOLLOW_LINKS)) {
+                bytes = in.readNBytes(LARGEST_FILE + 1);
+            }
+            if (bytes.length > LARGEST_FILE) return false;
+            List<String> lines = UTF_8.newDecoder().decode(ByteBuffer.wrap(bytes)).toString().lines().toList();
             int last = lines.size() - 1;
             if (last < 1 || !lines.get(0).equals(FIRST_LINE) || !lines.get(last).equals(LAST_LINE)) return false;
             for (String line : lines.subList(1, last)) {
@@ -65,12 +82,19 @@ final class Storage {
         }
     }
 
+    /** A rename, so a link is moved itself and never what it leads to. */
     private void setAside(Path file) throws IOException {
         values.clear();
         Path aside = folder.file(FILE + ".damaged");
-        for (int n = 2; Files.exists(aside); n++) aside = folder.file(FILE + ".damaged" + n);
-        Files.move(file, aside);
-        Desktop.logError("The stored settings are damaged; starting with defaults. The file is kept as " + aside);
+        for (int n = 2; Files.exists(aside, LinkOption.NOFOLLOW_LINKS); n++) aside = folder.file(FILE + ".damaged" + n);
+        String damaged = "The stored settings are damaged; starting with defaults. ";
+        try {
+            Files.move(file, aside);
+        } catch (IOException failure) {
+            Desktop.logError(damaged + "They cannot be set aside: " + failure);
+            return;
+        }
+        Desktop.logError(damaged + "The file is kept as " + aside);
     }
 
     private void save() {
