@@ -90,6 +90,18 @@ void OnlineJourney::TapItem(const std::string& panel, int index) {
     player->Tap(engine::Vec2{(rect.left + rect.right) / 2.0F, (rect.top + rect.bottom) / 2.0F});
 }
 
+const GUI* OnlineJourney::ProductAt(engine::Vec2 pixel) const {
+    const auto& row = player->Get<uiBrowse>("KW_STORE_PANEL");
+    for (UINT product = 0; product < row.GetButtonCount(); ++product) {
+        RECT rect;
+        row.GetButton(product)->GetWorldRectInScale(rect);
+        if (pixel.x > rect.left && pixel.x < rect.right && pixel.y > rect.top && pixel.y < rect.bottom) {
+            return row.GetButton(product);
+        }
+    }
+    return nullptr;
+}
+
 void OnlineJourney::ArriveAtTable() {
     player->WaitForScene(SCENE_GAME_ONLINE);
     player->WaitFor("KW_BTN_START_GAME");

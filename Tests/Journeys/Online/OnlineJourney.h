@@ -32,6 +32,8 @@ protected:
     void LogInAsGuest();
     void LogInWithAccount();
     void TapItem(const std::string& panel, int index);
+    // The store's product whose inside holds the pixel, or null.
+    const GUI* ProductAt(engine::Vec2 pixel) const;
 
     void ArriveAtTable();
     void SitDown();

@@ -42,17 +42,6 @@ protected:
         return {(rect.left + rect.right) / 2.0F, (rect.top + rect.bottom) / 2.0F};
     }
 
-    const GUI* ProductAt(engine::Vec2 pixel) {
-        const auto& row = player->Get<uiBrowse>("KW_STORE_PANEL");
-        for (UINT product = 0; product < row.GetButtonCount(); ++product) {
-            const RECT rect = WorldRect(*row.GetButton(product));
-            if (pixel.x > rect.left && pixel.x < rect.right && pixel.y > rect.top && pixel.y < rect.bottom) {
-                return row.GetButton(product);
-            }
-        }
-        return nullptr;
-    }
-
     bool HasPicture(UINT product) {
         GUI* button = player->Get<uiBrowse>("KW_STORE_PANEL").GetButton(product);
         for (UINT child = 0; child < button->GetChildTotal(); ++child) {

@@ -55,17 +55,6 @@ protected:
         return (window.top + window.bottom) / 2.0F;
     }
 
-    const GUI* ProductAt(engine::Vec2 pixel) const {
-        const auto& row = player->Get<uiBrowse>("KW_STORE_PANEL");
-        for (UINT product = 0; product < row.GetButtonCount(); ++product) {
-            const RECT rect = WorldRect(*row.GetButton(product));
-            if (pixel.x > rect.left && pixel.x < rect.right && pixel.y > rect.top && pixel.y < rect.bottom) {
-                return row.GetButton(product);
-            }
-        }
-        return nullptr;
-    }
-
     // A purchase started by mistake is seen through, so that it spoils no later tap.
     void ExpectNothingBought(const std::string& where) {
         player->Settle();
