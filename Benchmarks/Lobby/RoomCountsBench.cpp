@@ -40,10 +40,13 @@ private:
     ILobby& m_lobby;
 };
 
-// Each room listed, with the head's five attributes and five tags beside them.
+// Each room listed, with the head's five attributes and five tags beside them. A real caption keeps the list within
+// the bytes that its tags and attributes must pay for.
 std::string List(int rooms) {
     std::string xml = "<?xml version='1.0' encoding='GBK'?><games><game keyword='ddz' treeid='33' nodeid='3070'>";
-    for (int room = 0; room < rooms; ++room) xml += "<r caption='\xD0\xC2" + std::to_string(room) + "'/>";
+    for (int room = 0; room < rooms; ++room) {
+        xml += "<r caption='\xD0\xC2\xCA\xD6\xB3\xA1" + std::to_string(room) + "'/>";
+    }
     return xml + "</game></games>";
 }
 

@@ -1,7 +1,7 @@
 // Reading the room list, with the Java part running to turn the captions from the Chinese charset: the worst lists
 // that the guards let through beside an ordinary one. Each shape aims where the guards and what they guard could
-// disagree: as many attributes in each element as may be, deep nesting, rooms without attributes, short Chinese
-// captions and long ones. Each is as large as the bounds let it be, and is judged per byte.
+// disagree: as many attributes in each element as may be, deep nesting, rooms without attributes or between texts,
+// short Chinese captions and long ones. Each is as dense and as large as the bounds let it be, and is judged per byte.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,15 +15,12 @@ namespace {
 constexpr int kMostAttributesOfAnElement = RoomList::kMostAttributesOfAnElement;
 constexpr int kMostAttributes = RoomList::kMostAttributes;
 constexpr std::size_t kLargestList = RoomList::kLargestList;
+constexpr std::size_t kBytesOfACount = RoomList::kBytesOfACount;
 // Those that the head and the tail of every list below hold.
 constexpr int kHeadAttributes = 5;
 constexpr int kHeadTags = 5;
-// The most rooms of an attribute each.
-constexpr int kMostRooms = std::min(kMostAttributes - kHeadAttributes, RoomList::kMostTags - kHeadTags);
 // Seven to a room.
 constexpr int kRooms = (kMostAttributes - kHeadAttributes) / 7;
-// The longest names that keep the worst list within the download.
-constexpr std::size_t kLongestNames = 32;
 // A Chinese character in the list's charset.
 constexpr std::string_view kChinese = "\xD0\xC2";
 
@@ -46,10 +43,30 @@ std::string List(const std::string& rooms) {
     return std::string(kHead) + rooms + std::string(kTail);
 }
 
-// Adds rooms without attributes, each still a room to convert, up to the most tags that a list may hold.
-std::string WithBareRooms(std::string rooms, int tags) {
-    for (; tags < RoomList::kMostTags - kHeadTags; ++tags) rooms += "<r/>";
-    return rooms;
+int Count(std::string_view text, char c) {
+    return static_cast<int>(std::ranges::count(text, c));
+}
+
+// `open` and `close` around as many of `filler` as the tags, twice, and the attributes that they hold must pay for.
+std::string Densest(std::string_view open, char filler, std::string_view close) {
+    std::string unit(open);
+    const std::size_t bytes = kBytesOfACount * (2 * Count(open, '<') + Count(open, '=') + 2 * Count(close, '<'));
+    unit.append(bytes - std::min(bytes, open.size() + close.size()), filler);
+    return unit + std::string(close);
+}
+
+// As many of `unit` as the bounds let a list hold beside `head` and `tail`.
+std::string Repeated(std::string_view unit, std::string_view head = {}, std::string_view tail = {}) {
+    std::string rooms(head);
+    int tags = kHeadTags + Count(head, '<') + Count(tail, '<');
+    int attributes = kHeadAttributes + Count(head, '=') + Count(tail, '=');
+    while (tags + Count(unit, '<') <= RoomList::kMostTags && attributes + Count(unit, '=') <= kMostAttributes &&
+           kHead.size() + rooms.size() + unit.size() + tail.size() + kTail.size() <= kLargestList) {
+        rooms += unit;
+        tags += Count(unit, '<');
+        attributes += Count(unit, '=');
+    }
+    return List(rooms + std::string(tail));
 }
 
 std::string OrdinaryList() {
@@ -59,16 +76,12 @@ std::string OrdinaryList() {
 }
 
 // The parser compares each attribute with every one before it in its element, so this list puts as many into each
-// element as it may, with names that differ only at their ends.
+// element as it may, with names that differ only at their ends, as long as the attributes' bytes allow.
 std::string ManyAttributes() {
-    const std::string prefix(kLongestNames, 'n');
-    std::string rooms;
-    for (int element = 0; element < (kMostAttributes - kHeadAttributes) / kMostAttributesOfAnElement; ++element) {
-        rooms += "<room";
-        for (int n = 0; n < kMostAttributesOfAnElement; ++n) rooms += " " + prefix + std::to_string(n) + "='1'";
-        rooms += "/>";
-    }
-    return List(rooms);
+    const std::string prefix(kBytesOfACount - std::min<std::size_t>(kBytesOfACount, 7), 'n');
+    std::string room = "<room";
+    for (int n = 0; n < kMostAttributesOfAnElement; ++n) room += " " + prefix + std::to_string(10 + n) + "='1'";
+    return Repeated(Densest(room, ' ', "/>"));
 }
 
 // As deep as the guard lets a list nest, around as many empty elements as it may hold.
@@ -77,28 +90,28 @@ std::string DeepNesting() {
     const int levels = RoomList::kDeepestNesting - 3;
     std::string open, close;
     for (int level = 0; level < levels; ++level) {
-        open += "<a>";
+        open += Densest("<a", ' ', ">");
         close += "</a>";
     }
-    return List(WithBareRooms(open, 2 * levels) + close);
+    return Repeated(Densest("<r", ' ', "/>"), open, close);
 }
 
 std::string BareRooms() {
-    return List(WithBareRooms({}, 0));
+    return Repeated(Densest("<r", ' ', "/>"));
 }
 
-// As many rooms and attributes as a list may hold, in as few bytes.
+// Each text between the rooms is a node of its own, without a tag.
+std::string RoomsBetweenTexts() {
+    return Repeated(Densest("<r/>", 'x', ""));
+}
+
 std::string RoomsOfOneAttribute() {
-    std::string rooms;
-    for (int room = 0; room < kMostRooms; ++room) rooms += "<r a='1'/>";
-    return List(WithBareRooms(rooms, kMostRooms));
+    return Repeated(Densest("<r a='1'", ' ', "/>"));
 }
 
 // A conversion for every attribute that the list may hold, each caption a single Chinese character.
 std::string ShortChineseCaptions() {
-    std::string rooms;
-    for (int room = 0; room < kMostRooms; ++room) rooms += "<r caption='" + std::string(kChinese) + "'/>";
-    return List(WithBareRooms(rooms, kMostRooms));
+    return Repeated(Densest("<r caption='" + std::string(kChinese) + "'", ' ', "/>"));
 }
 
 // Captions far longer than a room's name may be, which the conversion cuts, filling the download.
@@ -106,10 +119,7 @@ std::string LongCaptions() {
     constexpr std::size_t kCaption = 4096;
     std::string caption;
     while (caption.size() < kCaption) caption += kChinese;
-    const std::string room = "<r caption='" + caption + "'/>";
-    std::string rooms;
-    while (kHead.size() + rooms.size() + room.size() + kTail.size() <= kLargestList) rooms += room;
-    return List(rooms);
+    return Repeated("<r caption='" + caption + "'/>");
 }
 
 void Read(benchmark::State& state, const std::string& xml) {
@@ -136,6 +146,7 @@ void ReadRoomList(benchmark::State& state, std::string (*shape)()) {
 BENCHMARK_CAPTURE(ReadRoomList, ManyAttributes, ManyAttributes)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReadRoomList, DeepNesting, DeepNesting)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReadRoomList, BareRooms, BareRooms)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadRoomList, RoomsBetweenTexts, RoomsBetweenTexts)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReadRoomList, RoomsOfOneAttribute, RoomsOfOneAttribute)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReadRoomList, ShortChineseCaptions, ShortChineseCaptions)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReadRoomList, LongCaptions, LongCaptions)->Unit(benchmark::kMillisecond);

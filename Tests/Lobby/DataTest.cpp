@@ -27,6 +27,19 @@ std::string Repeated(std::string_view text, int times) {
     return all;
 }
 
+// Rooms as the lobby lists them.
+std::string RealRooms(int rooms) {
+    std::string xml;
+    for (int room = 0; room < rooms; ++room) {
+        xml += "<room caption='\xD0\xC2\xCA\xD6\xB3\xA1' id='" + std::to_string(100 + room) +
+               "' ip='10.0.0.1' port='40001' maxplayers='300'/>";
+    }
+    return xml;
+}
+
+// An empty element, spelt in as many bytes as its tag must pay for.
+const std::string kPaidElement = "<a" + std::string(2 * RoomList::kBytesOfACount, ' ') + "/>";
+
 TEST_F(DataCache, KeepsTheRoomsAndIdsOfOurGameOnly) {
     LoadRoomList();
     EXPECT_THAT(cache.Rooms().names, ElementsAre("新手场", "match", "closed"));
@@ -59,10 +72,11 @@ TEST(RoomList, ANestingDeeperThanAListNeedsIsUnreadableButALongListIsNot) {
     constexpr int kDeepest = 4;
     EXPECT_FALSE(RoomList::IsReadable(Repeated("<a v='&#'/>#1;'>", 300) + Repeated("</a>", 300)));
     EXPECT_FALSE(RoomList::IsReadable(Repeated("<a>", kDeepest + 1) + Repeated("</a>", kDeepest + 1)));
-    EXPECT_TRUE(
-        RoomList::IsReadable(Repeated("<a>", kDeepest - 1) + Repeated("<b/>", 3000) + Repeated("</a>", kDeepest - 1)));
+    EXPECT_TRUE(RoomList::IsReadable(Repeated("<a>", kDeepest - 1) + RealRooms(3000) + Repeated("</a>", kDeepest - 1)));
     // In an 8-bit locale the parser could fold 0xDD into the version's "i" and read past the measure's bracket.
-    const std::string folded = "<?xml vers\xDDon='>'?><list>" + Repeated("<a>", RoomList::kMostTags - 2);
+    const std::string folded =
+        "<?xml vers\xDDon='>'?><list>" +
+        Repeated("<a" + std::string(2 * RoomList::kBytesOfACount, ' ') + ">", RoomList::kMostTags - 2);
     for (const char* locale : support::kLocales) {
         const support::ProcessLocale inLocale(locale);
         ASSERT_TRUE(inLocale) << locale << " is missing: scripts/setup makes it";
@@ -74,7 +88,7 @@ TEST(RoomList, ANestingDeeperThanAListNeedsIsUnreadableButALongListIsNot) {
 TEST(RoomList, AnElementOfFarMoreAttributesThanARoomCarriesIsUnreadable) {
     const auto room = [](int attributes) {
         std::string xml = "<room";
-        for (int n = 0; n < attributes; ++n) xml += " a" + std::to_string(n) + "='1'";
+        for (int n = 0; n < attributes; ++n) xml += " a" + std::to_string(n) + "='room'";
         return xml + "/>";
     };
     constexpr int kMost = RoomList::kMostAttributesOfAnElement;
@@ -83,12 +97,30 @@ TEST(RoomList, AnElementOfFarMoreAttributesThanARoomCarriesIsUnreadable) {
     EXPECT_FALSE(RoomList::IsReadable("<list>" + Repeated(room(2), 10) + room(kMost + 1) + "</list>"));
 }
 
-// Each element costs the parser the same however few bytes spell it, and a list lists no more rooms than attributes.
+// A list lists no more rooms than attributes.
 TEST(RoomList, AListOfMoreTagsOrBytesThanItsBoundsIsUnreadable) {
     const auto list = [](std::string_view rooms) { return "<list>" + std::string(rooms) + "</list>"; };
-    EXPECT_TRUE(RoomList::IsReadable(list(Repeated("<r/>", RoomList::kMostTags - 2))));
-    EXPECT_FALSE(RoomList::IsReadable(list(Repeated("<r/>", RoomList::kMostTags - 1))));
+    EXPECT_TRUE(RoomList::IsReadable(list(Repeated(kPaidElement, RoomList::kMostTags - 2))));
+    EXPECT_FALSE(RoomList::IsReadable(list(Repeated(kPaidElement, RoomList::kMostTags - 1))));
     EXPECT_FALSE(RoomList::IsReadable(list(std::string(RoomList::kLargestList, ' '))));
+}
+
+// Each element and attribute costs the parser the same however few bytes spell it, so a list pays for them in bytes.
+TEST(RoomList, AListFarDenserInTagsOrAttributesThanRealRoomsIsUnreadable) {
+    constexpr std::string_view kHead = "<list><game keyword='k'>", kTail = "</game></list>";
+    const std::string real = std::string(kHead) + RealRooms(300) + std::string(kTail);
+    const auto asLong = [&](std::string_view unit) {
+        std::string rooms(kHead);
+        while (rooms.size() + unit.size() + kTail.size() <= real.size()) rooms += unit;
+        return rooms + std::string(real.size() - rooms.size() - kTail.size(), ' ') + std::string(kTail);
+    };
+    ASSERT_TRUE(RoomList::IsReadable(real));
+    EXPECT_TRUE(RoomList::IsReadable(asLong(kPaidElement)));
+    for (const std::string_view dense : {"<r/>", "<r/>x", "<r a='' b='' c=''/>", "<r caption='\xD0\xC2'/>"}) {
+        const std::string list = asLong(dense);
+        ASSERT_EQ(list.size(), real.size());
+        EXPECT_FALSE(RoomList::IsReadable(list)) << dense;
+    }
 }
 
 // The whole list goes through Java at once, and reads as if each text had gone alone.

@@ -2,7 +2,6 @@
 
 #include <tinyxml.h>
 
-#include <algorithm>
 #include <span>
 
 #include "CardRules/BaseFunc.h"
@@ -14,12 +13,23 @@ namespace {
 
 using platform::TextOf;
 
-const TiXmlElement* ReadRoot(std::string_view xml, TiXmlDocument& document) {
-    // Every attribute has its "=" and every tag its "<", and neither is counted short.
-    if (xml.size() > RoomList::kLargestList || std::ranges::count(xml, '=') > RoomList::kMostAttributes ||
-        std::ranges::count(xml, '<') > RoomList::kMostTags) {
-        return nullptr;
+// Whether the list keeps to its bounds of size, tags and attributes, in all and for its size. Every attribute has its
+// "=" and every element, comment or declaration its "<", and neither is counted short: one inside a value or a comment
+// costs the reader no more than any other byte and counts all the same. A text between tags is a node too, one at most
+// before each tag, which is why a tag counts twice. One pass over the bytes, before anything is parsed.
+bool KeepsToItsBounds(std::string_view xml) {
+    if (xml.size() > RoomList::kLargestList) return false;
+    std::size_t tags = 0, attributes = 0;
+    for (const char c : xml) {
+        tags += c == '<';
+        attributes += c == '=';
     }
+    return tags <= RoomList::kMostTags && attributes <= RoomList::kMostAttributes &&
+           2 * tags + attributes <= RoomList::kCountsOfAnyList + xml.size() / RoomList::kBytesOfACount;
+}
+
+const TiXmlElement* ReadRoot(std::string_view xml, TiXmlDocument& document) {
+    if (!KeepsToItsBounds(xml)) return nullptr;
     // As UTF-8, the first byte of a Chinese character could swallow the quote that follows it.
     const std::string text(xml);
     const auto parse = [&] { document.Parse(text.c_str(), nullptr, TIXML_ENCODING_LEGACY); };

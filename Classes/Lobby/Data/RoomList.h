@@ -18,12 +18,19 @@ struct RoomList {
     // spare for anything a room holds. No more rooms are listed than have attributes, so the tags are bounded as the
     // attributes are: a room of seven takes one tag, or two with its end tag. Bounding the attributes in each element
     // and in the whole list, the tags, the nesting and the size bounds the time.
-    static constexpr int kMostAttributesOfAnElement = 64;
+    static constexpr int kMostAttributesOfAnElement = 16;
     static constexpr int kMostAttributes = 30000;
     static constexpr int kMostTags = kMostAttributes;
     static constexpr int kDeepestNesting = 4;
     // The largest file that the lobby downloads.
     static constexpr std::size_t kLargestList = 1'200'000;
+    // Each node and each attribute costs the reader, and the rooms' conversion, far more than a byte does, and about
+    // as much as one another, however few bytes spell it: a list pays for them in bytes. A tag counts twice, for its
+    // element and for the text that may follow it, an attribute once, and each count beyond the first few, which any
+    // list may spend, takes this many bytes of the list. A real room spends ten bytes or more on each count, and the
+    // densest list let through reads, per byte, about one and a half times as slowly as an ordinary one.
+    static constexpr std::size_t kBytesOfACount = 8;
+    static constexpr std::size_t kCountsOfAnyList = 64;
 
     // Nothing when the text is not such a file. Without a game of that keyword the list is empty.
     static std::optional<RoomList> Parse(std::string_view xml, std::string_view keyword);
