@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include "Engine/System/Log.h"
+#include "Lobby/Data/RoomList.h"
 
 using namespace ZQProtocol::V10::LobbyVN;
 
@@ -11,7 +12,8 @@ namespace {
 constexpr std::string_view kFileName = "mobilegamelist.zip";
 constexpr int kMaxAttempts = 3;
 constexpr std::size_t kInflateStep = 30000;
-constexpr std::size_t kMaxSize = 40 * kInflateStep;
+// The list is read whole, and no larger one would be read.
+constexpr std::size_t kMaxSize = RoomList::kLargestList;
 
 }  // namespace
 
