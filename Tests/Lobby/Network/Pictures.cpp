@@ -182,3 +182,10 @@ std::string WithBrokenColourProfile(const std::string& jpeg) {
     const std::string profile = std::string("ICC_PROFILE\0\x01\x01", 14) + "no profile, only words";
     return jpeg.substr(0, 2) + Segment(0xE2, profile) + jpeg.substr(2);
 }
+
+std::string WithStrayBytes(const std::string& jpeg) {
+    const std::size_t firstSegmentEnd = 4 + ((std::size_t(std::uint8_t(jpeg[4])) << 8) | std::uint8_t(jpeg[5]));
+    // With an 0xFF and a 0 among them, which the decoder passes over as well.
+    const std::string stray{"ab\xFF\0cd", 6};
+    return jpeg.substr(0, firstSegmentEnd) + stray + jpeg.substr(firstSegmentEnd);
+}

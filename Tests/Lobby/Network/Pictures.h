@@ -18,3 +18,6 @@ std::string JpegOfScans(int width, int height, int scans);
 
 // `jpeg` with a colour profile that is no profile at all.
 std::string WithBrokenColourProfile(const std::string& jpeg);
+
+// `jpeg` with bytes between its first two segments, which a decoder skips, warning of them, and reads on.
+std::string WithStrayBytes(const std::string& jpeg);

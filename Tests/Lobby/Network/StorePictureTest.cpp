@@ -99,6 +99,8 @@ TEST_F(StorePicture, APictureOfMorePixelsThanAStoreNeedsOrNoPictureKeepsTheOldOn
         // Its decoder draws the whole picture again after every scan: minutes of it.
         {JpegOfScans(1024, 1024, 80001), "too many scans"},
         {JpegOfScans(8, 8, kMostScans + 1), "too many scans"},
+        // Scans after bytes that belong to no segment are scans all the same.
+        {WithStrayBytes(JpegOfScans(1024, 1024, 200)), "too many scans"},
         {"<html><body>Not found</body></html>", "not a picture"},
         {EncodedPicture("png", 30, 20).substr(0, 60), ""},
     };

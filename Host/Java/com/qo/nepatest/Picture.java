@@ -92,26 +92,27 @@ final class Picture {
 
     /**
      * The scans of a JPEG's first picture, counted from its markers alone. A scan's coded data runs up to the next
-     * marker that is no restart; within it a 0xFF byte is followed by 0. A file cut short has the scans it holds.
+     * marker that is no restart; within it a 0xFF byte is followed by 0. Looking for a marker, the decoder passes over
+     * whatever is none, with a warning, and reads on, so the count passes over it too. A file cut short has the scans
+     * it holds.
      */
     private static int scans(byte[] bytes) {
         int scans = 0;
         int at = 2;
         while (at + 1 < bytes.length) {
-            if ((bytes[at] & 0xFF) != 0xFF) return scans;
             int marker = bytes[at + 1] & 0xFF;
+            if ((bytes[at] & 0xFF) != 0xFF || marker == 0xFF || marker == 0x00) {
+                at++;
+                continue;
+            }
             at += 2;
-            if (marker == 0xFF) {
-                at--;
-            } else if (marker == 0xD9) {
-                return scans;
-            } else if (marker != 0x01 && (marker < 0xD0 || marker > 0xD7)) {
-                if (at + 1 >= bytes.length) return scans;
-                at += ((bytes[at] & 0xFF) << 8) | (bytes[at + 1] & 0xFF);
-                if (marker == 0xDA) {
-                    scans++;
-                    at = endOfCodedData(bytes, at);
-                }
+            if (marker == 0xD9) return scans;
+            if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
+            if (at + 1 >= bytes.length) return scans;
+            at += ((bytes[at] & 0xFF) << 8) | (bytes[at + 1] & 0xFF);
+            if (marker == 0xDA) {
+                scans++;
+                at = endOfCodedData(bytes, at);
             }
         }
         return scans;
