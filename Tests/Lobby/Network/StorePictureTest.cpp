@@ -2,11 +2,13 @@
 // store screen reads them.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
+#include <vector>
 
 #include "Engine/Graphics/Image.h"
 #include "Lobby/Web/MutableHttpWrap.h"
@@ -30,19 +32,40 @@ class StorePicture : public testing::Test {
 protected:
     std::filesystem::path File(const std::string& name) const { return java.DataFolder() / (name + ".png"); }
 
-    // Serves `bytes` as the product's picture, and waits until the Java part has stored it or refused it.
+    // Serves `bytes` as the product's picture, and waits until the core has heard that the Java part stored it, or
+    // the Java part has refused it.
     void Download(const std::string& bytes, const std::string& name) {
         const WebServer server(Answer::Whole, bytes);
-        const auto before = std::filesystem::exists(File(name)) ? std::filesystem::last_write_time(File(name))
-                                                                : std::filesystem::file_time_type();
+        SysFunc::RemoveData(name.c_str());
         java.log.Clear();
         WebInvoke::downLoadURLToPng(server.Url().c_str(), name.c_str());
-        const bool settled = java.DeliverUntil([&] {
-            const bool stored =
-                std::filesystem::exists(File(name)) && std::filesystem::last_write_time(File(name)) != before;
-            return stored || java.log.Contains("The picture " + name + ".png was not stored");
-        });
+        const bool settled = java.DeliverUntil(
+            [&] { return Stored(name) || java.log.Contains("The picture " + name + ".png was not stored"); });
         ASSERT_TRUE(settled) << name;
+    }
+
+    // As the store's server lists them, each with its picture at `url`.
+    static void ListProducts(const std::vector<std::string>& keys, const std::string& url) {
+        std::string list = R"({"error":0,"data":[)";
+        for (const std::string& key : keys) {
+            list += R"({"propid":")" + key + R"(","parprice":"6","pic":")" + url + "\"},";
+        }
+        list.back() = ']';
+        list += '}';
+        MutableHttpWrap::instance(HTTP_PRODUCTSLIST)->OnHttpResult(nullptr, 0, list.data(), list.size());
+    }
+
+    static bool Stored(const std::string& key) {
+        std::string url;
+        return SysFunc::LoadStringData(key.c_str(), url);
+    }
+
+    // Frames enough for any download asked for to reach the server.
+    void Idle() {
+        for (int frame = 0; frame < 20; ++frame) {
+            java.Deliver();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
     }
 
     support::TestJava java;
@@ -118,30 +141,42 @@ TEST_F(StorePicture, APictureOfMorePixelsThanAStoreNeedsOrNoPictureKeepsTheOldOn
 // The store lists its products each time it opens, and the product's setting names the picture last stored.
 TEST_F(StorePicture, APictureWhoseDownloadFailedIsFetchedAgainAtTheNextListing) {
     const WebServer server(Answer::CutShortFirst, EncodedPicture("png", 30, 20));
-    const std::string list =
-        R"({"error":0,"data":[{"propid":"gold.6","parprice":"6","pic":")" + server.Url() + R"("}]})";
-    const auto listProducts = [&list] {
-        MutableHttpWrap::instance(HTTP_PRODUCTSLIST)->OnHttpResult(nullptr, 0, list.data(), list.size());
-    };
-    std::string stored;
 
-    listProducts();
+    ListProducts({"gold.6"}, server.Url());
     ASSERT_TRUE(java.DeliverUntil([&] { return java.log.Contains("A web request failed"); }));
-    EXPECT_FALSE(SysFunc::LoadStringData("gold.6", stored));
+    EXPECT_FALSE(Stored("gold.6"));
 
-    listProducts();
-    ASSERT_TRUE(java.DeliverUntil([&] { return SysFunc::LoadStringData("gold.6", stored); }));
+    // The failure is told a moment before its download has ended, and until then a listing asks for nothing.
+    ASSERT_TRUE(java.DeliverUntil([&] {
+        ListProducts({"gold.6"}, server.Url());
+        return server.Requests() == 2;
+    }));
+    ASSERT_TRUE(java.DeliverUntil([&] { return Stored("gold.6"); }));
+    std::string stored;
+    SysFunc::LoadStringData("gold.6", stored);
     EXPECT_EQ(stored, server.Url());
     const auto picture = engine::Image::Load(File("gold.6"));
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width, 30);
 
-    listProducts();
-    for (int frame = 0; frame < 20; ++frame) {
-        java.Deliver();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    ListProducts({"gold.6"}, server.Url());
+    Idle();
     EXPECT_EQ(server.Requests(), 2);
+}
+
+// However slow the pictures' server, each product's picture is on its way once.
+TEST_F(StorePicture, AListingStartsNoDownloadOfAPictureOnItsWay) {
+    WebServer server(Answer::StalledBody, EncodedPicture("png", 30, 20));
+    const std::vector<std::string> products = {"gold.6", "gold.12", "gold.30", "gold.68", "gold.128"};
+    for (int listing = 0; listing < 10; ++listing) {
+        ListProducts(products, server.Url());
+        java.Deliver();
+    }
+    server.Release();
+    ASSERT_TRUE(java.DeliverUntil([&] { return std::ranges::all_of(products, Stored); }));
+    ListProducts(products, server.Url());
+    Idle();
+    EXPECT_EQ(server.Requests(), 5);
 }
 
 }  // namespace

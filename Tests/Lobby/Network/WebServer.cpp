@@ -71,7 +71,9 @@ bool WebServer::ReadRequest(int connection) const {
 void WebServer::Reply(int connection) {
     const std::string endless(64 << 10, ' ');
     const std::string headerLine = "X-Pad: " + std::string(1000, 'y') + "\r\n";
-    const std::string headers = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(m_body.size()) + "\r\n\r\n";
+    // It serves one connection at a time, so a client must not keep one for its next request.
+    const std::string headers =
+        "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " + std::to_string(m_body.size()) + "\r\n\r\n";
     const std::string_view body = m_body;
     const bool whole = m_answer == Answer::Whole || (m_answer == Answer::CutShortFirst && m_requests > 1);
     switch (whole ? Answer::Whole : m_answer) {

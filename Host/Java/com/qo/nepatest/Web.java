@@ -14,6 +14,7 @@ import java.util.Set;
 import java.util.concurrent.ConcurrentHashMap;
 import java.util.concurrent.Semaphore;
 import java.util.concurrent.atomic.AtomicBoolean;
+import java.util.concurrent.atomic.AtomicReference;
 import java.util.function.Consumer;
 
 /**
@@ -27,6 +28,8 @@ final class Web {
     /** On the game's clock, so that a server which trickles its reply forever is given up all the same. */
     private static final long WHOLE_MILLISECONDS = 30000;
     private static final int LARGEST_REPLY = 1 << 20;
+    /** What the core hears of a picture that could not be fetched. */
+    private static final Consumer<SysFunc> NO_NEWS = core -> {};
 
     private record Reply(byte[] bytes, Charset charset) {}
 
@@ -70,6 +73,8 @@ final class Web {
     /** A store may list any number of pictures, and the heap is small. */
     private final Semaphore downloads = new Semaphore(4);
     private final Set<Attempt> underway = ConcurrentHashMap.newKeySet();
+    /** By file name, from the request until the core has heard whether the picture was stored. */
+    private final Set<String> picturesOnTheirWay = ConcurrentHashMap.newKeySet();
 
     Web(Callbacks callbacks) { this.callbacks = callbacks; }
 
@@ -96,26 +101,47 @@ final class Web {
 
     /**
      * A product's picture, which no one waits for: the store shows it when it next opens. The core hears through
-     * `stored` once the picture is in its file, and hears nothing when it is not, so that it asks again.
+     * `stored` once the picture is in its file, and hears nothing when it is not, so that it asks again. The store
+     * lists its products each time it opens, however slow their pictures' server, so a picture on its way is not
+     * fetched a second time.
      */
     void download(String url, Folder folder, String name, Consumer<SysFunc> stored) {
+        if (!picturesOnTheirWay.add(name)) return;
         Callbacks.inBackground("download", () -> {
-            downloads.acquireUninterruptibly();
+            Consumer<SysFunc> news = NO_NEWS;
             try {
-                fetch(url, null, () -> {}, reply -> store(reply.bytes(), folder, name, stored));
+                news = fetchInTurn(url, folder, name, stored);
             } finally {
-                downloads.release();
+                // The picture stops being on its way as the core hears of it: a list read before finds it on its way,
+                // and one read after finds it stored or asks for it again.
+                Consumer<SysFunc> told = news;
+                callbacks.post(core -> {
+                    picturesOnTheirWay.remove(name);
+                    told.accept(core);
+                });
             }
         });
     }
 
-    private void store(byte[] bytes, Folder folder, String name, Consumer<SysFunc> stored) {
+    private Consumer<SysFunc> fetchInTurn(String url, Folder folder, String name, Consumer<SysFunc> stored) {
+        AtomicReference<Consumer<SysFunc>> news = new AtomicReference<>(NO_NEWS);
+        downloads.acquireUninterruptibly();
+        try {
+            fetch(url, null, () -> {}, reply -> news.set(store(reply.bytes(), folder, name, stored)));
+            return news.get();
+        } finally {
+            downloads.release();
+        }
+    }
+
+    /** What the core is to hear of the picture once it is no longer on its way. */
+    private static Consumer<SysFunc> store(byte[] bytes, Folder folder, String name, Consumer<SysFunc> stored) {
         try {
             Picture.store(bytes, folder, name);
-            callbacks.post(stored);
+            return stored;
         } catch (IOException | RuntimeException refused) {
             String reason = refused.getMessage() != null ? refused.getMessage() : refused.getClass().getSimpleName();
-            callbacks.post(core -> Desktop.log("The picture " + name + " was not stored: " + reason));
+            return core -> Desktop.log("The picture " + name + " was not stored: " + reason);
         }
     }
 
