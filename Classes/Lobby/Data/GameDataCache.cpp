@@ -1,6 +1,7 @@
 #include "Lobby/Data/GameDataCache.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 #include "Engine/System/Files.h"
@@ -36,11 +37,29 @@ const char* TextOrNull(const std::optional<std::string>& text) {
     return text ? text->c_str() : nullptr;
 }
 
+constexpr std::string_view kPictureExtension = ".png";
+// While they write a file, the Java part's folder names it after the file, a random unsigned long and ".new", and the
+// engine after the file and its suffix.
+constexpr std::string_view kLongestJavaTemporarySuffix = ".18446744073709551615.new";
+constexpr std::size_t kLongestTemporarySuffix =
+    std::max(kLongestJavaTemporarySuffix.size(), engine::files::kTemporarySuffix.size());
+
 }  // namespace
+
+extern const std::size_t kLongestProductKey = NAME_MAX - kPictureExtension.size() - kLongestTemporarySuffix;
 
 // The game's own settings share the storage with the product ids, under keys that begin with "KW_".
 bool IsSafeProductKey(std::string_view key) {
-    return engine::files::IsPlainName(key) && !key.starts_with("KW_");
+    return engine::files::IsPlainName(key) && !key.starts_with("KW_") && key.size() <= kLongestProductKey;
+}
+
+std::string ProductPictureName(std::string_view key) {
+    return std::string(key) + std::string(kPictureExtension);
+}
+
+bool HasProductPicture(std::string_view key) {
+    std::error_code error;
+    return exists(engine::files::StoredPath(ProductPictureName(key)), error);
 }
 
 GameDataCache* GameDataCache::sharedCache() {

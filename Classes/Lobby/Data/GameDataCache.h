@@ -11,8 +11,13 @@
 #include "Lobby/ScreenRecords.h"
 #include "Platform/Types.h"
 
+// The longest product id in bytes whose picture file the data folder can hold, while it is written too.
+extern const std::size_t kLongestProductKey;
 // Whether a server's product id may name a picture file and a storage key.
 bool IsSafeProductKey(std::string_view key);
+// The file of the product's picture in the data folder, as the Java part stores it.
+std::string ProductPictureName(std::string_view key);
+bool HasProductPicture(std::string_view key);
 
 class GameDataCache : public RoomCache {
 public:

@@ -23,13 +23,17 @@ namespace {
 constexpr Json::ArrayIndex kMaxProducts = 200;
 
 // The product's setting names the picture last stored, and only the Java part knows when that is: a download that
-// fails, or is cut off by a kill, leaves the setting as it was, and the next list asks for the picture again.
+// fails, or is cut off by a kill, leaves the setting as it was, and the next list asks for the picture again. The data
+// folder of an earlier version can name a picture that never came, so its file must be there too.
 void FetchPictureIfNew(const std::string& productKey, const std::string& url) {
     engine::Log("%s", productKey.c_str());
     engine::Log("%s", url.c_str());
-    if (!IsSafeProductKey(productKey)) return;
+    if (!IsSafeProductKey(productKey)) {
+        return engine::Log("The product %s has no picture: its id cannot name a file of ours", productKey.c_str());
+    }
     std::string fetched;
-    if (SysFunc::LoadStringData(productKey.c_str(), fetched) && fetched == url) return;
+    const bool fetchedBefore = SysFunc::LoadStringData(productKey.c_str(), fetched) && fetched == url;
+    if (fetchedBefore && HasProductPicture(productKey)) return;
     WebInvoke::downLoadURLToPng(url.c_str(), productKey.c_str());
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "Engine/System/Files.h"
 #include "Lobby/Boxes.h"
 #include "Lobby/Data/GameDataCache.h"
 #include "Lobby/Web/HttpInvoke.h"
@@ -33,10 +32,6 @@ constexpr PurchaseStage kPurchaseStages[] = {
     {kPaymentStarted, true, "支付中..."},      {kPaymentSucceeded, true, "支付验证成功!正在添加分值..."},
     {kPaymentFailed, false, "支付验证失败!"},  {kPaymentRestored, true, "支付验证恢复!"},
 };
-
-std::string PictureName(const std::string& productKey) {
-    return productKey + ".png";
-}
 
 ProductInfoX Product(UINT index) {
     ProductInfoX product;
@@ -167,8 +162,7 @@ void uiStore::ListProducts(int count) {
 void uiStore::ShowArrivedPictures() {
     std::erase_if(m_awaitedPictures, [&](const auto& awaited) {
         const auto& [index, key] = awaited;
-        std::error_code error;
-        if (!exists(engine::files::WritableFolder() / PictureName(key), error)) return false;
+        if (!HasProductPicture(key)) return false;
         CreateProductPic(key, m_products->GetButton(index));
         return true;
     });
@@ -185,7 +179,8 @@ void uiStore::FitRowToProducts() {
 void uiStore::CreateProductPic(const std::string& productKey, GUI* button) {
     if (!button || !IsSafeProductKey(productKey)) return;
     auto picture = std::make_unique<GUI>();
-    if (picture->FromTextureEx("ProductPic", PictureName(productKey).c_str())) PutInCentre(*picture.release(), *button);
+    if (!picture->FromTextureEx("ProductPic", ProductPictureName(productKey).c_str())) return;
+    PutInCentre(*picture.release(), *button);
 }
 
 void uiStore::OnControlCommand(const ControlCommand& command) {

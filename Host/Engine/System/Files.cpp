@@ -19,8 +19,6 @@ fs::path g_writableFolder;
 std::function<void()> g_failedSaveListener;
 bool g_saveHasFailed = false;
 
-// Write's temporary file is the target's name and this, whose six X mkstemp replaces with letters or digits.
-constexpr std::string_view kTemporarySuffix = ".XXXXXX";
 constexpr std::string_view kTemporaryLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 bool IsTemporaryOf(std::string_view name, std::string_view target) {

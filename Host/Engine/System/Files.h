@@ -32,6 +32,9 @@ std::optional<std::string> Read(std::string_view name);
 // The whole file at StoredPath(name); nothing when it cannot be read.
 std::optional<std::string> ReadStored(std::string_view name);
 
+// Write's temporary file is the target's name and this, whose six X mkstemp replaces with letters or digits.
+inline constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+
 // Owner-only, through a temporary file and a rename: a kill leaves the old content or the new. A failure is reported.
 [[nodiscard]] bool Write(const std::filesystem::path& path, std::string_view bytes);
 

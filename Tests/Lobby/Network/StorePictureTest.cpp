@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "Engine/Graphics/Image.h"
+#include "Engine/System/Files.h"
+#include "Lobby/Data/GameDataCache.h"
 #include "Lobby/Web/MutableHttpWrap.h"
 #include "Pictures.h"
 #include "Platform/Bridge/WebInvoke.h"
@@ -69,6 +71,7 @@ protected:
     }
 
     support::TestJava java;
+    GameDataCache& cache = *GameDataCache::sharedCache();
 };
 
 TEST_F(StorePicture, EveryCommonFormatIsStoredAsAPngThatTheGameReads) {
@@ -177,6 +180,34 @@ TEST_F(StorePicture, AListingStartsNoDownloadOfAPictureOnItsWay) {
     ListProducts(products, server.Url());
     Idle();
     EXPECT_EQ(server.Requests(), 5);
+}
+
+// A data folder of an earlier version kept the address of a download that failed.
+TEST_F(StorePicture, APictureWhoseFileIsMissingIsFetchedAgain) {
+    const WebServer server(Answer::Whole, EncodedPicture("png", 30, 20));
+    SysFunc::SaveStringData("gold.6", server.Url().c_str());
+    ListProducts({"gold.6"}, server.Url());
+    ASSERT_TRUE(java.DeliverUntil([&] { return std::filesystem::exists(File("gold.6")); }));
+    EXPECT_EQ(server.Requests(), 1);
+}
+
+// Its picture could never be written, and the player would be told that the game cannot save.
+TEST_F(StorePicture, AProductIdTooLongToNameAFileFetchesNothingAndTellsThePlayerNothing) {
+    int failedSaves = 0;
+    engine::files::ListenForFailedSaves([&] { ++failedSaves; });
+    const WebServer server(Answer::Whole, EncodedPicture("png", 30, 20));
+    const std::string largest(kLongestProductKey, 'g');
+    const std::string tooLong(240, 'g');
+
+    ListProducts({tooLong, largest + 'g', largest}, server.Url());
+    ASSERT_TRUE(java.DeliverUntil([&] { return Stored(largest); }));
+    Idle();
+    EXPECT_TRUE(std::filesystem::exists(File(largest)));
+    EXPECT_EQ(server.Requests(), 1);
+    EXPECT_EQ(failedSaves, 0);
+    EXPECT_TRUE(java.log.Contains("The product " + tooLong + " has no picture"));
+    EXPECT_EQ(cache.getProductCount(), 3);
+    engine::files::ListenForFailedSaves({});
 }
 
 }  // namespace
