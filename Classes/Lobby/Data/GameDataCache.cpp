@@ -38,8 +38,8 @@ const char* TextOrNull(const std::optional<std::string>& text) {
 }
 
 constexpr std::string_view kPictureExtension = ".png";
-// While they write a file, the Java part's folder names it after the file, a random unsigned long and ".new", and the
-// engine after the file and its suffix.
+// Until a picture is written whole, the Java part's folder names it after the picture, a random unsigned long and
+// ".new", and the engine would name it after the picture and its own suffix; a file name holds NAME_MAX bytes.
 constexpr std::string_view kLongestJavaTemporarySuffix = ".18446744073709551615.new";
 constexpr std::size_t kLongestTemporarySuffix =
     std::max(kLongestJavaTemporarySuffix.size(), engine::files::kTemporarySuffix.size());
@@ -48,7 +48,8 @@ constexpr std::size_t kLongestTemporarySuffix =
 
 extern const std::size_t kLongestProductKey = NAME_MAX - kPictureExtension.size() - kLongestTemporarySuffix;
 
-// The game's own settings share the storage with the product ids, under keys that begin with "KW_".
+// The game's own settings share the storage with the product ids, under keys that begin with "KW_". A longer id
+// could never name its picture, and each write of it would tell the player that the game cannot save.
 bool IsSafeProductKey(std::string_view key) {
     return engine::files::IsPlainName(key) && !key.starts_with("KW_") && key.size() <= kLongestProductKey;
 }
