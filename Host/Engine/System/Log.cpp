@@ -1,5 +1,6 @@
 #include "Engine/System/Log.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <utility>
@@ -17,11 +18,22 @@ LogObserver& Observer() {
     return *observer;
 }
 
+// A long product id or room name is cut where a UTF-8 character begins, so the line stays readable text.
+std::string_view WholeCharacters(std::string_view line) {
+    if (line.size() <= kLongestLine) return line;
+    std::size_t length = kLongestLine;
+    while (length > 0 && (static_cast<unsigned char>(line[length]) & 0xC0) == 0x80) --length;
+    return line.substr(0, length);
+}
+
 void WriteFormatted(LogPriority priority, std::string_view tag, const char* format, std::va_list arguments) {
     // Every received packet logs a line, and formatting one that nobody reads costs a good part of deciphering it.
     if (priority == LogPriority::Debug && !g_verbose && !Observer()) return;
-    char line[kLongestLine];
-    if (std::vsnprintf(line, sizeof line, format, arguments) >= 0) WriteLogLine(priority, tag, line);
+    // One byte beyond the longest line tells whether the cut falls inside a character.
+    char line[kLongestLine + 2];
+    const int written = std::vsnprintf(line, sizeof line, format, arguments);
+    if (written < 0) return;
+    WriteLogLine(priority, tag, WholeCharacters({line, std::min<std::size_t>(written, kLongestLine + 1)}));
 }
 
 }  // namespace
