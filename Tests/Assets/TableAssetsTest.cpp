@@ -1,12 +1,14 @@
 // The table's index, read on its own as on a television, must hold all that the code names and no layout does; and
-// the table's layout must leave in sight what the player reads at every size.
+// the table's layout must leave in sight what the player reads at every size, and cut no lantern of its wall.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "Engine/Text/BitmapFont.h"
 #include "Library/GUI/Controls/Scrolling/uiScrollBar.h"
 #include "Library/GUI/Resources/CResMgr.h"
+#include "Support/BuildTree.h"
 #include "Support/TestApp.h"
 
 namespace {
@@ -236,6 +239,55 @@ TEST_F(TableLayout, TheTaskAndTheBigFortuneReadWholeBesideTheResultAtEverySize) 
                 EXPECT_TRUE(SameWithin(alone, beside, box)) << "the result with " << banner << " covers " << sign;
             }
             art.SetRender(FALSE);
+        }
+    }
+}
+
+// The lanterns are the only bright red on the wall. Each is a box in the picture's pixels.
+std::vector<RECT> Lanterns(const engine::Image& wall) {
+    const auto lit = [](engine::Color c) { return c.r >= 150 && 3 * c.g <= c.r && 3 * c.b <= c.r; };
+    std::vector<RECT> lanterns;
+    for (int x = 0; x < wall.width; ++x) {
+        for (int y = 0; y < wall.height; ++y) {
+            if (!lit(wall.At(x, y))) continue;
+            if (lanterns.empty() || lanterns.back().right < x) lanterns.push_back({x, y, x + 1, y + 1});
+            RECT& lantern = lanterns.back();
+            lantern = {lantern.left, std::min(lantern.top, LONG{y}), x + 1, std::max(lantern.bottom, LONG{y} + 1)};
+        }
+    }
+    return lanterns;
+}
+
+// The wall is wider than most screens and centred, and the screen's edge cut a lantern at 16:9.
+TEST_F(TableLayout, NoScreenCutsALanternOfTheWall) {
+    const auto wall = engine::Image::Load(support::BuildTree() / "assets/Images/Game/Table.png");
+    ASSERT_TRUE(wall);
+    const std::vector<RECT> lanterns = Lanterns(*wall);
+    ASSERT_EQ(lanterns.size(), 2u);
+
+    std::vector<std::pair<SIZE, std::string>> screens = {{kFullHD, ClassOf(kScreens[0])}};
+    for (const SIZE size : kScreens) screens.emplace_back(size, ClassOf(size));
+    for (const auto& [size, screenClass] : screens) {
+        SCOPED_TRACE(ClassOf(size));
+        Build(size, screenClass);
+        const GUI& table = scene.Get("KW_TABLE");
+        const GUI* art = nullptr;
+        for (UINT index = 0; index < table.GetChildTotal(); ++index) {
+            const GUI* child = table.GetChildByIndex(index);
+            if (std::string_view(child->GetResName()) == "Game.Table") art = child;
+        }
+        ASSERT_NE(art, nullptr);
+        RECT box;
+        art->GetWorldRectInScale(box);
+        // What of the wall shows, in its own pixels.
+        const double scale = double(wall->width) / (box.right - box.left);
+        const RECT shown = {LONG((screen.left - box.left) * scale), LONG((screen.top - box.top) * scale),
+                            LONG(std::ceil((screen.right - box.left) * scale)),
+                            LONG(std::ceil((screen.bottom - box.top) * scale))};
+        for (const RECT& lantern : lanterns) {
+            EXPECT_TRUE(Inside(lantern, shown) || !Overlap(lantern, shown))
+                << "the lantern at x " << lantern.left << " to " << lantern.right << " is cut at x " << shown.left
+                << " to " << shown.right;
         }
     }
 }
