@@ -13,11 +13,18 @@ EMOTIONS = "😀😂😍😎😜🤔😱😭😡😴🤑😅👍👏🙏💪🌹
 
 RESULT = (600, 436)
 CREST = "M70 100Q80 2 200 2H400Q520 2 530 100Z"
-picture("Game.ResultPanel", RESULT,
-        path(CREST, "#7d1015", stroke=style.GOLD_LEAF, stroke_width=3)
-        + group(style.rays(300, 110, 250, colour="#ff9a3c", count=18), clip_path=clip(path(CREST)))
-        + style.panel(10, 76, 580, 350) + style.well(36, 132, 176, 212)
-        + "".join(style.well(218, 132 + 72 * row, 346, 68) for row in range(3)))
+
+
+def result_panel(crest):
+    top = (path(CREST, "#7d1015", stroke=style.GOLD_LEAF, stroke_width=3)
+           + group(style.rays(300, 110, 250, colour="#ff9a3c", count=18), clip_path=clip(path(CREST)))) if crest else ""
+    return (top + style.panel(10, 76, 580, 350) + style.well(36, 132, 176, 212)
+            + "".join(style.well(218, 132 + 72 * row, 346, 68) for row in range(3)))
+
+
+# The crest stands taller than the panels that open in the result's frame, so it steps back while one is open: the
+# second frame is the panel without it.
+picture("Game.ResultPanel", RESULT, result_panel(crest=True), result_panel(crest=False))
 picture("Game.ResultMark", (44, 44), style.seal(22, 22, 21, "胜"), style.seal(22, 22, 21, "负", style.GREY))
 
 

@@ -46,7 +46,7 @@ TEST_F(TableAssets, PicturesChosenByNumberHaveEveryFrame) {
         {"Cards.Large", 55},     {"Cards.Medium", 55},     {"Cards.Small", 55},     {"Game.ClockDigits", 24},
         {"Game.GoldDigits", 12}, {"Game.CountDigits", 12}, {"Game.TimeDigits", 11}, {"Game.BaseKind", 5},
         {"Game.TaskKind", 9},    {"Game.ResultMark", 2},   {"Game.Face", 2},        {"Game.ButtonPlay", 3},
-        {"TV.TVFocus", 9}};
+        {"Game.ResultPanel", 2}, {"TV.TVFocus", 9}};
     for (const auto& [key, frames] : pictures) {
         SCOPED_TRACE(key);
         const Animate* animation = registry.getAnimate(key);

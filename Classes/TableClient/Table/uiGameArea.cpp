@@ -115,6 +115,7 @@ int uiGameArea::OnSceneEnter() {
 
 BOOL uiGameArea::OnUpdate(float) {
     ShowClock();
+    ShowCrest();
     if (GUI* shaken = m_listShakePos.empty() ? nullptr : ShakenControl()) {
         shaken->SetStartPos(m_listShakePos.front());
         m_listShakePos.pop_front();

@@ -145,6 +145,7 @@ private:
     void ShowDaFuXing(bool show);
     void ShowXiaoFuXing(short seat, bool show);
     void ShowEnd(const msgResult* result, bool show);
+    void ShowCrest() const;
     void ShowSeatResult(const msgResult& result, short seat);
     bool ShowWinningSide(const msgResult& result);
     void ShowMultiples(const msgResult& result);

@@ -10,6 +10,13 @@ namespace {
 
 constexpr const char* kCheer = "Game.sndWin";
 
+// They open in the frame of the result, and none is as tall as its crest.
+constexpr const char* kPanelsOverTheResult[] = {"KW_GUI_SET_INGAME", "KW_GUI_CHAT_BACK", "KW_GUI_EMOTION_BACK",
+                                                "RobotPanel"};
+// The frames of the result's panel.
+constexpr LONG kResultWithCrest = 0;
+constexpr LONG kResultWithoutCrest = 1;
+
 struct SpecialBase {
     const char* animation;
     const char* name;
@@ -185,6 +192,17 @@ void uiGameArea::ShowEnd(const msgResult* result, bool show) {
     Show("EndSignXiaoFuXing", seated && result->smallFortune[own] != 0);
     Show("EndSignDaFuXing", result->bigFortune != 0);
     if (ShowWinningSide(*result)) ShowMultiples(*result);
+}
+
+// Once a frame, whatever opened or closed the panels and whenever the result came: the crest steps back while one of
+// them is open, or it would stand above it.
+void uiGameArea::ShowCrest() const {
+    const bool covered = std::ranges::any_of(kPanelsOverTheResult, [&](const char* key) { return IsShown(key); });
+    const LONG frame = covered ? kResultWithoutCrest : kResultWithCrest;
+    if (GUI* panel = GetGUIHandle("GameEndBack"); panel && panel->GetAniFrameFocus() != frame) {
+        panel->GoAniFrame(frame, TRUE);
+    }
+    if (IsShown("EndCrest") == covered) Show("EndCrest", !covered);
 }
 
 void uiGameArea::ShowSeatResult(const msgResult& result, short seat) {

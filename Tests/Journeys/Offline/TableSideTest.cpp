@@ -127,6 +127,44 @@ TEST_F(TableSide, EachPanelOverTheResultShowsOneCloseThatClosesOnlyIt) {
     }
 }
 
+// How many pixels of the result show above a line: those that change when it is taken away.
+int ResultPixelsAbove(Player& player, LONG line) {
+    GUI& result = player.Get(kResultPanel);
+    const engine::Image shown = player.Capture();
+    result.SetRender(FALSE);
+    const engine::Image bare = player.Capture();
+    result.SetRender(TRUE);
+    int pixels = 0;
+    for (int y = 0; y < std::min(int(line), shown.height); ++y) {
+        for (int x = 0; x < shown.width; ++x) pixels += shown.At(x, y) != bare.At(x, y);
+    }
+    return pixels;
+}
+
+// The result's crest stood above the panels that open in its frame: the winners' faces, a cut 春天 and blossoms
+// showed beside their headings.
+TEST_F(TableSide, APanelOverTheResultShowsNothingOfItAboveAndGivesItBackWhenItCloses) {
+    StartPlaying();
+    PlayToTheResult(*player);
+    // What counts as each panel, which a touch keeps open.
+    const std::array<const char*, 3> panels[] = {{"KW_BTN_SET_INGAME", "KW_GUI_SET_INGAME", "settings"},
+                                                 {"BtnRobot", "RobotBack", "robot-level"},
+                                                 {"KW_BTN_EMOTION", "KW_GUI_EMOTION_BACK", "emotions"},
+                                                 {"KW_BTN_CHAT", "KW_GUI_CHAT_BACK", "chat"}};
+    for (const auto& [button, panel, picture] : panels) {
+        SCOPED_TRACE(panel);
+        Open(button, picture + std::string("-over-result"));
+        RECT body;
+        player->Get(panel).GetWorldRectInScale(body);
+        EXPECT_EQ(ResultPixelsAbove(*player, body.top), 0);
+
+        TapTheFelt();
+        player->WaitFor(std::string("the end of ") + panel, [&] { return !player->Sees(panel); }, 5);
+        player->Settle();
+        EXPECT_GT(ResultPixelsAbove(*player, body.top), 0) << "the crest is not back";
+    }
+}
+
 TEST_F(TableSide, APlayersCardOpensAboveTheResult) {
     StartPlaying();
     PlayToTheResult(*player);
