@@ -2,6 +2,8 @@
 
 #include <jni.h>
 
+#include <algorithm>
+#include <bit>
 #include <stdexcept>
 #include <vector>
 
@@ -12,12 +14,13 @@ namespace {
 constexpr jint kIntRgb = 1;  // BufferedImage.TYPE_INT_RGB
 constexpr jint kRed = 0xFF0000;
 constexpr jint kBlue = 0x0000FF;
+constexpr jint kEncodersScans = 1;  // ImageWriteParam.MODE_DEFAULT
 
 // The calls of one picture, each checked as the virtual machine's checks require.
 class Jni {
 public:
     Jni() {
-        if (!getEnv(&m_env) || m_env->PushLocalFrame(32) != JNI_OK) throw std::runtime_error("no Java to draw with");
+        if (!getEnv(&m_env) || m_env->PushLocalFrame(64) != JNI_OK) throw std::runtime_error("no Java to draw with");
     }
     ~Jni() { m_env->PopLocalFrame(nullptr); }
     Jni(const Jni&) = delete;
@@ -95,6 +98,24 @@ private:
     int m_count = 0;
 };
 
+std::string LittleEndian32(std::uint32_t value) {
+    return LittleEndian(std::uint16_t(value)) + LittleEndian(std::uint16_t(value >> 16));
+}
+
+// A run of empty blocks in a JPEG that sharpens as it arrives: a code of four bits for the size class c of the run,
+// then c bits of the run beyond 2^c. The longest run is of class 14.
+constexpr int kEmptyRunCodeBits = 4;
+constexpr int kEmptyRunClasses = 15;
+constexpr int kLongestEmptyRun = (1 << kEmptyRunClasses) - 1;
+
+std::string EmptyRunsTable() {
+    std::string lengths(16, '\0');
+    lengths[kEmptyRunCodeBits - 1] = kEmptyRunClasses;
+    std::string symbols;
+    for (int sizeClass = 0; sizeClass < kEmptyRunClasses; ++sizeClass) symbols += char(sizeClass << 4);
+    return Segment(0xC4, std::string{char(1 << 4)} + lengths + symbols);
+}
+
 // A table of one code, the single bit 0, for `symbol`.
 std::string HuffmanTable(unsigned char tableClass, unsigned char symbol) {
     std::string lengths(16, '\0');
@@ -102,10 +123,8 @@ std::string HuffmanTable(unsigned char tableClass, unsigned char symbol) {
     return Segment(0xC4, std::string{char(tableClass << 4)} + lengths + char(symbol));
 }
 
-}  // namespace
-
-std::string EncodedPicture(const char* format, int width, int height) {
-    const Jni env;
+// A picture whose left half is red and whose right half is blue.
+jobject Halves(const Jni& env, int width, int height) {
     jclass imageClass = env.Checked(env->FindClass("java/awt/image/BufferedImage"));
     jmethodID makeImage = env.Checked(env->GetMethodID(imageClass, "<init>", "(III)V"));
     jobject image = env.Checked(env->NewObject(imageClass, makeImage, width, height, kIntRgb));
@@ -115,11 +134,29 @@ std::string EncodedPicture(const char* format, int width, int height) {
     env->SetIntArrayRegion(array, 0, static_cast<jsize>(pixels.size()), pixels.data());
     jmethodID setRgb = env.Checked(env->GetMethodID(imageClass, "setRGB", "(IIII[III)V"));
     env->CallVoidMethod(image, setRgb, 0, 0, width, height, array, 0, width);
-    env.Checked(0);
+    return env.Checked(image);
+}
 
+jobject NewBytes(const Jni& env) {
     jclass streamClass = env.Checked(env->FindClass("java/io/ByteArrayOutputStream"));
-    jmethodID makeStream = env.Checked(env->GetMethodID(streamClass, "<init>", "()V"));
-    jobject stream = env.Checked(env->NewObject(streamClass, makeStream));
+    return env.Checked(env->NewObject(streamClass, env.Checked(env->GetMethodID(streamClass, "<init>", "()V"))));
+}
+
+std::string BytesOf(const Jni& env, jobject stream) {
+    jclass streamClass = env.Checked(env->FindClass("java/io/ByteArrayOutputStream"));
+    jmethodID toBytes = env.Checked(env->GetMethodID(streamClass, "toByteArray", "()[B"));
+    auto bytes = static_cast<jbyteArray>(env.Checked(env->CallObjectMethod(stream, toBytes)));
+    std::string encoded(env->GetArrayLength(bytes), '\0');
+    env->GetByteArrayRegion(bytes, 0, static_cast<jsize>(encoded.size()), reinterpret_cast<jbyte*>(encoded.data()));
+    return encoded;
+}
+
+}  // namespace
+
+std::string EncodedPicture(const char* format, int width, int height) {
+    const Jni env;
+    jobject image = Halves(env, width, height);
+    jobject stream = NewBytes(env);
     jclass imageIo = env.Checked(env->FindClass("javax/imageio/ImageIO"));
     jmethodID write = env.Checked(env->GetStaticMethodID(
         imageIo, "write", "(Ljava/awt/image/RenderedImage;Ljava/lang/String;Ljava/io/OutputStream;)Z"));
@@ -127,11 +164,47 @@ std::string EncodedPicture(const char* format, int width, int height) {
     if (!env.Checked(env->CallStaticBooleanMethod(imageIo, write, image, formatName, stream))) {
         throw std::runtime_error(std::string("Java has no writer of ") + format);
     }
-    jmethodID toBytes = env.Checked(env->GetMethodID(streamClass, "toByteArray", "()[B"));
-    auto bytes = static_cast<jbyteArray>(env.Checked(env->CallObjectMethod(stream, toBytes)));
-    std::string encoded(env->GetArrayLength(bytes), '\0');
-    env->GetByteArrayRegion(bytes, 0, static_cast<jsize>(encoded.size()), reinterpret_cast<jbyte*>(encoded.data()));
-    return encoded;
+    return BytesOf(env, stream);
+}
+
+std::string ProgressiveJpeg(int width, int height) {
+    const Jni env;
+    jobject image = Halves(env, width, height);
+    jclass imageIo = env.Checked(env->FindClass("javax/imageio/ImageIO"));
+    jmethodID writersOf = env.Checked(
+        env->GetStaticMethodID(imageIo, "getImageWritersByFormatName", "(Ljava/lang/String;)Ljava/util/Iterator;"));
+    jobject writers = env.Checked(env->CallStaticObjectMethod(imageIo, writersOf, env->NewStringUTF("jpeg")));
+    jclass iterator = env.Checked(env->FindClass("java/util/Iterator"));
+    jobject writer =
+        env.Checked(env->CallObjectMethod(writers, env->GetMethodID(iterator, "next", "()Ljava/lang/Object;")));
+    jclass writerClass = env.Checked(env->FindClass("javax/imageio/ImageWriter"));
+    jobject settings = env.Checked(env->CallObjectMethod(
+        writer, env->GetMethodID(writerClass, "getDefaultWriteParam", "()Ljavax/imageio/ImageWriteParam;")));
+    jclass settingsClass = env.Checked(env->FindClass("javax/imageio/ImageWriteParam"));
+    env->CallVoidMethod(settings, env->GetMethodID(settingsClass, "setProgressiveMode", "(I)V"), kEncodersScans);
+    env.Checked(0);
+
+    jobject stream = NewBytes(env);
+    jclass outClass = env.Checked(env->FindClass("javax/imageio/stream/MemoryCacheImageOutputStream"));
+    jobject out = env.Checked(
+        env->NewObject(outClass, env->GetMethodID(outClass, "<init>", "(Ljava/io/OutputStream;)V"), stream));
+    env->CallVoidMethod(writer, env->GetMethodID(writerClass, "setOutput", "(Ljava/lang/Object;)V"), out);
+    env.Checked(0);
+    jclass wholeClass = env.Checked(env->FindClass("javax/imageio/IIOImage"));
+    jobject whole = env.Checked(env->NewObject(
+        wholeClass,
+        env->GetMethodID(wholeClass, "<init>",
+                         "(Ljava/awt/image/RenderedImage;Ljava/util/List;Ljavax/imageio/metadata/IIOMetadata;)V"),
+        image, nullptr, nullptr));
+    env->CallVoidMethod(writer,
+                        env->GetMethodID(writerClass, "write",
+                                         "(Ljavax/imageio/metadata/IIOMetadata;Ljavax/imageio/IIOImage;"
+                                         "Ljavax/imageio/ImageWriteParam;)V"),
+                        nullptr, whole, settings);
+    env.Checked(0);
+    env->CallVoidMethod(out, env->GetMethodID(outClass, "close", "()V"));
+    env.Checked(0);
+    return BytesOf(env, stream);
 }
 
 std::string PngClaiming(std::uint32_t width, std::uint32_t height) {
@@ -156,26 +229,44 @@ std::string GifClaiming(std::uint16_t width, std::uint16_t height) {
 
 std::string JpegOfScans(int width, int height, int scans) {
     const int blocks = ((width + 7) / 8) * ((height + 7) / 8);
-    if (blocks > 32767) throw std::invalid_argument("more blocks than one run of empty ones can cover");
     // Every block's coefficients are 0 but for its first, which says "no change" in one bit, so the picture is
-    // grey. Each later scan is one run of empty blocks over them all: 2^run + extra.
-    int run = 0;
-    while ((2 << run) <= blocks) ++run;
+    // grey. Each later scan is runs of empty blocks over them all.
     const std::string dcScan{"\x01\x01\x00\x00\x00\x00", 6};
     const std::string acScan{"\x01\x01\x00\x01\x3F\x00", 6};
     std::string jpeg = "\xFF\xD8" + Segment(0xDB, '\0' + std::string(64, '\1')) +
                        Segment(0xC2, '\x08' + TwoBytes(height) + TwoBytes(width) + std::string{"\x01\x01\x11\x00", 4}) +
-                       HuffmanTable(0, 0) + HuffmanTable(1, static_cast<unsigned char>(run << 4));
+                       HuffmanTable(0, 0) + EmptyRunsTable();
     Bits firsts;
     for (int block = 0; block < blocks; ++block) firsts.Put(0, 1);
     jpeg += Segment(0xDA, dcScan) + firsts.Done();
     for (int scan = 1; scan < scans; ++scan) {
         Bits empty;
-        empty.Put(0, 1);
-        empty.Put(static_cast<unsigned>(blocks - (1 << run)), run);
+        for (int left = blocks; left > 0;) {
+            const int run = std::min(left, kLongestEmptyRun);
+            const int sizeClass = std::bit_width(unsigned(run)) - 1;
+            empty.Put(static_cast<unsigned>(sizeClass), kEmptyRunCodeBits);
+            empty.Put(static_cast<unsigned>(run - (1 << sizeClass)), sizeClass);
+            left -= run;
+        }
         jpeg += Segment(0xDA, acScan) + empty.Done();
     }
     return jpeg + "\xFF\xD9";
+}
+
+std::string WithEmptySegments(const std::string& jpeg, unsigned char marker, int count) {
+    std::string segments;
+    segments.reserve(std::size_t(count) * 4);
+    for (int segment = 0; segment < count; ++segment) segments += Segment(marker, "");
+    return jpeg.substr(0, 2) + segments + jpeg.substr(2);
+}
+
+std::string BmpAround(const std::string& picture, int compression, int width, int height) {
+    constexpr std::uint32_t kHeaders = 14 + 40;
+    const auto size = static_cast<std::uint32_t>(picture.size());
+    return "BM" + LittleEndian32(kHeaders + size) + LittleEndian32(0) + LittleEndian32(kHeaders) + LittleEndian32(40) +
+           LittleEndian32(std::uint32_t(width)) + LittleEndian32(std::uint32_t(height)) + LittleEndian(1) +
+           LittleEndian(0) + LittleEndian32(std::uint32_t(compression)) + LittleEndian32(size) + std::string(16, '\0') +
+           picture;
 }
 
 std::string WithBrokenColourProfile(const std::string& jpeg) {

@@ -12,9 +12,19 @@ std::string EncodedPicture(const char* format, int width, int height);
 std::string PngClaiming(std::uint32_t width, std::uint32_t height);
 std::string GifClaiming(std::uint16_t width, std::uint16_t height);
 
+// The same, as a JPEG that sharpens as it arrives, in the scans that the encoder chooses.
+std::string ProgressiveJpeg(int width, int height);
+
 // A grey progressive JPEG of `scans` scans, each after the first sending nothing new for the whole picture, as a
-// decoder that draws the picture after each scan must still take. At most 32767 blocks of 8 x 8 pixels.
+// decoder that draws the picture after each scan must still take.
 std::string JpegOfScans(int width, int height, int scans);
+
+// `jpeg` with `count` empty segments of `marker` after its start.
+std::string WithEmptySegments(const std::string& jpeg, unsigned char marker, int count);
+
+// A BMP whose header claims `width` x `height` and whose pixels are `picture`, packed as `compression` says: 4 for a
+// JPEG, 5 for a PNG.
+std::string BmpAround(const std::string& picture, int compression, int width, int height);
 
 // `jpeg` with a colour profile that is no profile at all.
 std::string WithBrokenColourProfile(const std::string& jpeg);

@@ -1,12 +1,15 @@
 // The store's product pictures, downloaded by the real Java part from a server on this machine and read back as the
 // store screen reads them.
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -24,11 +27,27 @@ namespace {
 
 // The most scans that the Java part decodes.
 constexpr int kMostScans = 32;
+// The downloads that the Java part makes at once.
+constexpr int kDownloadsAtOnce = 4;
+// What the game may grow by while it stores a picture.
+constexpr long kMostGrowthKilobytes = 100 << 10;
 
 std::string Contents(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
 }
+
+// The most that this process, the game, has ever held.
+long PeakResidentKilobytes() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+struct Named {
+    std::string bytes;
+    std::string name;
+};
 
 class StorePicture : public testing::Test {
 protected:
@@ -67,6 +86,30 @@ protected:
         for (int frame = 0; frame < 20; ++frame) {
             java.Deliver();
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    bool Settled(const std::string& name) const {
+        return Stored(name) || java.log.Contains("The picture " + name + ".png was not stored");
+    }
+
+    // Serves every picture at once, each as the product named, and waits until the Java part has stored or refused
+    // them all, for as long as it settles one in each round of delivery.
+    void DownloadAll(const std::vector<Named>& pictures) {
+        std::vector<std::unique_ptr<WebServer>> servers;
+        java.log.Clear();
+        for (const auto& [bytes, name] : pictures) {
+            servers.push_back(std::make_unique<WebServer>(Answer::Whole, bytes));
+            WebInvoke::downLoadURLToPng(servers.back()->Url().c_str(), name.c_str());
+        }
+        for (std::size_t settled = 0;;) {
+            const std::size_t before = settled;
+            const bool all = java.DeliverUntil([&] {
+                settled = std::ranges::count_if(pictures, [&](const Named& picture) { return Settled(picture.name); });
+                return settled == pictures.size();
+            });
+            if (all) return;
+            ASSERT_GT(settled, before) << "no picture settled in a round";
         }
     }
 
@@ -138,6 +181,95 @@ TEST_F(StorePicture, APictureOfMorePixelsThanAStoreNeedsOrNoPictureKeepsTheOldOn
     }
     for (const auto& entry : std::filesystem::directory_iterator(java.DataFolder())) {
         EXPECT_NE(entry.path().extension(), ".new") << entry.path();
+    }
+}
+
+// Each would cost a decoder minutes or gigabytes of the game's, but for its budget.
+TEST_F(StorePicture, APictureCostsTheGameNoMoreThanItsBudgetWhateverItHolds) {
+    const long peakBefore = PeakResidentKilobytes();
+    struct Costly {
+        std::string bytes;
+        std::string reason;
+    };
+    const std::string insidePicture = "a BMP whose pixels are a picture";
+    const Costly costly[] = {
+        // The BMP's header tells nothing of the scans or the size of the JPEG inside.
+        {BmpAround(JpegOfScans(1024, 1024, 2000), 4, 1024, 1024), insidePicture},
+        {BmpAround(JpegOfScans(8192, 8192, 2), 4, 1, 1), insidePicture},
+        {BmpAround(EncodedPicture("png", 30, 20), 5, 30, 20), insidePicture},
+        // The decoder looks through all the segments before the picture again for each of them.
+        {WithEmptySegments(EncodedPicture("jpeg", 30, 20), 0xE2, 32000), "took too long"},
+    };
+    std::vector<Named> named;
+    for (const Costly& picture : costly) named.push_back({picture.bytes, "costly." + std::to_string(named.size())});
+    ASSERT_NO_FATAL_FAILURE(DownloadAll(named));
+
+    for (std::size_t at = 0; at < std::size(costly); ++at) {
+        const std::string& name = named[at].name;
+        EXPECT_TRUE(java.log.Contains("The picture " + name + ".png was not stored: " + costly[at].reason)) << name;
+        EXPECT_FALSE(std::filesystem::exists(File(name))) << name;
+    }
+    EXPECT_LT(PeakResidentKilobytes() - peakBefore, kMostGrowthKilobytes);
+}
+
+TEST_F(StorePicture, APictureThatRunsPastItsTimeIsStoppedAndHoldsNoOtherDownload) {
+    const std::string endless = WithEmptySegments(EncodedPicture("jpeg", 30, 20), 0xE2, 250000);
+    std::vector<std::unique_ptr<WebServer>> slow;
+    for (int at = 0; at < kDownloadsAtOnce; ++at) {
+        slow.push_back(std::make_unique<WebServer>(Answer::Whole, endless));
+        WebInvoke::downLoadURLToPng(slow.back()->Url().c_str(), ("slow." + std::to_string(at)).c_str());
+    }
+    ASSERT_TRUE(java.DeliverUntil(
+        [&] { return std::ranges::all_of(slow, [](const auto& server) { return server->Written() > 0; }); }));
+
+    const WebServer good(Answer::Whole, EncodedPicture("png", 30, 20));
+    WebInvoke::downLoadURLToPng(good.Url().c_str(), "good");
+    EXPECT_TRUE(java.DeliverUntil([&] { return good.Requests() > 0; })) << "the slow pictures hold the downloads";
+
+    for (int at = 0; at < kDownloadsAtOnce; ++at) {
+        const std::string name = "slow." + std::to_string(at);
+        EXPECT_TRUE(java.DeliverUntil([&] { return Settled(name); })) << name;
+        EXPECT_TRUE(java.log.Contains("The picture " + name + ".png was not stored: took too long")) << name;
+    }
+    ASSERT_TRUE(java.DeliverUntil([&] { return Settled("good"); }));
+    EXPECT_TRUE(engine::Image::Load(File("good")));
+}
+
+// The decoder warns of bytes between segments, and of an end marker missing after whole data.
+TEST_F(StorePicture, AJpegWhoseRowsAllDecodeIsStoredAsTheWholeFileIs) {
+    for (const std::string& whole : {EncodedPicture("jpeg", 30, 20), ProgressiveJpeg(30, 20)}) {
+        ASSERT_NO_FATAL_FAILURE(Download(whole, "whole"));
+        const std::string expected = Contents(File("whole"));
+        ASSERT_FALSE(expected.empty());
+        const std::string rowsWhole[] = {WithStrayBytes(whole), whole.substr(0, whole.size() - 2),
+                                         whole.substr(0, whole.size() - 1)};
+        for (std::size_t at = 0; at < std::size(rowsWhole); ++at) {
+            const std::string name = "whole." + std::to_string(at);
+            ASSERT_NO_FATAL_FAILURE(Download(rowsWhole[at], name));
+            EXPECT_EQ(Contents(File(name)), expected) << at;
+            std::filesystem::remove(File(name));
+        }
+        std::filesystem::remove(File("whole"));
+    }
+}
+
+// Wherever the file stops: inside a segment, between the scans of a picture that sharpens as it arrives, inside the
+// data of a scan.
+TEST_F(StorePicture, AJpegCutShortAnywhereIsRefused) {
+    for (const std::string& whole : {EncodedPicture("jpeg", 40, 30), ProgressiveJpeg(40, 30)}) {
+        std::set<std::size_t> cuts;
+        for (std::size_t at = 2; at + 2 < whole.size(); ++at) {
+            if (whole[at] == '\xFF' && whole[at + 1] != '\0') cuts.insert(at);
+        }
+        for (std::size_t at = 2; at + 2 < whole.size(); at += whole.size() / 12) cuts.insert(at);
+        std::vector<Named> cut;
+        for (const std::size_t at : cuts) cut.push_back({whole.substr(0, at), "cut." + std::to_string(at)});
+        ASSERT_NO_FATAL_FAILURE(DownloadAll(cut));
+
+        for (const auto& [bytes, name] : cut) {
+            EXPECT_TRUE(java.log.Contains("The picture " + name + ".png was not stored")) << name;
+            EXPECT_FALSE(std::filesystem::exists(File(name))) << name;
+        }
     }
 }
 

@@ -1,151 +1,150 @@
 package com.qo.nepatest;
 
-import java.awt.image.BufferedImage;
-import java.io.ByteArrayInputStream;
-import java.io.EOFException;
+import static java.nio.charset.StandardCharsets.UTF_8;
+
+import java.io.DataInputStream;
 import java.io.IOException;
-import java.util.ArrayList;
-import java.util.Iterator;
+import java.io.OutputStream;
+import java.nio.file.Path;
+import java.util.Arrays;
 import java.util.List;
-import java.util.Locale;
 import java.util.Set;
-import javax.imageio.ImageIO;
-import javax.imageio.ImageReader;
-import javax.imageio.ImageWriter;
-import javax.imageio.stream.FileImageOutputStream;
-import javax.imageio.stream.ImageInputStream;
-import javax.imageio.stream.ImageOutputStream;
-import javax.imageio.stream.MemoryCacheImageInputStream;
+import java.util.concurrent.ScheduledFuture;
+import java.util.concurrent.ScheduledThreadPoolExecutor;
+import java.util.concurrent.Semaphore;
+import java.util.concurrent.TimeUnit;
+import java.util.concurrent.atomic.AtomicBoolean;
 
 /**
  * The store's product pictures. A server may send a PNG, JPEG, GIF or BMP, but the game reads PNG alone, so each
- * picture is decoded here and stored as a PNG. Bytes that are no such picture, a picture larger than a product can
- * need or than the game can show, one whose decoding could hold the other downloads for long, and a picture that its
- * decoder finds cut short or damaged store nothing, and the picture of an earlier download stays.
+ * picture is decoded and stored as a PNG. A file of a few bytes can hold a decoder for minutes or make it claim
+ * gigabytes, and Java can neither stop a decoder nor bound its memory; so each picture is decoded by a virtual machine
+ * of its own, `PictureDecoder`, which the system stops once the picture has had its share of time or memory. The game
+ * holds no more than the finished PNG. A picture that is refused or stopped stores nothing, and the picture of an
+ * earlier download stays.
  */
 final class Picture {
-    /**
-     * More than the whole screen of 960 x 640, and a product's picture fills only a button of it. At the eight bytes
-     * of a pixel of the deepest PNG such a picture still decodes within the small heap.
-     */
-    private static final long MOST_PIXELS = 1L << 20;
     /**
      * The longest side of a texture in the game's engine, which loads no picture beyond it. The host names it when it
      * starts the virtual machine, and the Java part does not start without it.
      */
-    static final int LARGEST_SIDE = Integer.getInteger("com.qo.nepatest.largestPictureSide", 0);
-    private static final Set<String> FORMATS = Set.of("png", "jpeg", "gif", "bmp");
+    static final String LARGEST_SIDE_PROPERTY = "com.qo.nepatest.largestPictureSide";
+    static final int LARGEST_SIDE = Integer.getInteger(LARGEST_SIDE_PROPERTY, 0);
+    /** More than the whole screen of 960 x 640, and a product's picture fills only a button of it. */
+    static final long MOST_PIXELS = 1L << 20;
+    /** The PNG of the most pixels at four bytes each, with room for the byte before each row, its chunks and tables. */
+    static final int LARGEST_PNG = (int) (MOST_PIXELS * 4 + MOST_PIXELS / 16);
+    static final int LONGEST_REASON = 200;
+    /** The decoder's answers beside 0, which comes with a PNG. */
+    static final int REFUSED = 2;
+    static final int FAILED = 3;
+
     /**
-     * The JPEG decoder draws the whole picture again after each scan, so its time grows with scans times pixels, and
-     * a scan can be a dozen bytes. Encoders write one scan, or about ten for a picture that sharpens as it arrives; a
-     * file of many more is made to hold the decoder, and with it every other download.
+     * Seconds of one core for all that the decoder does, from the start of its virtual machine, which takes a tenth
+     * of them. The largest picture that a store sends is done in a third.
      */
-    private static final int MOST_SCANS = 32;
+    private static final int CPU_SECONDS = 2;
+    /** Past this the decoder is stopped whatever it is doing, waiting too, as on a machine too busy to run it. */
+    private static final long WALL_MILLISECONDS = 3000;
     /**
-     * Warnings of what the decoder set aside beside the pixels: a colour profile that it cannot read leaves the
-     * colours plain. Every other warning may mean pixels that the decoder made up.
+     * The decoder's memory beside its code and the files that it maps: its virtual machine takes 65 MB of it, heap and
+     * all, and the largest picture that a store sends 6 more. The decoding of anything larger fails for want of it.
      */
-    private static final Set<String> PIXELS_WHOLE = Set.of("Embedded color profile is invalid; ignored");
+    private static final int DATA_KILOBYTES = 96 << 10;
+    /** The exit status of a process that the system stopped for the time it took: killed, or out of its time. */
+    private static final Set<Integer> STOPPED = Set.of(128 + 9, 128 + 24);
+    private static final byte[] PNG_SIGNATURE = {(byte) 0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    /** The shell sets the limits, with fixed words alone, and becomes the virtual machine. */
+    private static final String LIMITS =
+        "ulimit -c 0 && ulimit -t " + CPU_SECONDS + " && ulimit -d " + DATA_KILOBYTES + " && exec \"$0\" \"$@\"";
+
+    /** Two decoders at once, each on a core, in the order that the pictures came, so that none waits long behind. */
+    private static final Semaphore DECODERS = new Semaphore(2, true);
+    private static final ScheduledThreadPoolExecutor DEADLINES = new ScheduledThreadPoolExecutor(1, work -> {
+        Thread thread = new Thread(work, "picture-deadline");
+        thread.setDaemon(true);
+        return thread;
+    });
+
+    static { DEADLINES.setRemoveOnCancelPolicy(true); }
 
     private Picture() {}
 
-    /** One picture at a time, for the heap's sake. */
-    static synchronized void store(byte[] bytes, Folder folder, String name) throws IOException {
-        BufferedImage image = decode(bytes);
-        folder.write(name, file -> {
-            try (ImageOutputStream out = new FileImageOutputStream(file.toFile())) {
-                if (!ImageIO.write(encodable(image), "png", out)) throw new IOException("no PNG writer");
-            }
-        });
+    static void store(byte[] bytes, Folder folder, String name) throws IOException {
+        folder.write(name, decodedInTurn(bytes));
     }
 
-    private static BufferedImage decode(byte[] bytes) throws IOException {
-        try (ImageInputStream in = new MemoryCacheImageInputStream(new ByteArrayInputStream(bytes))) {
-            ImageReader reader = readerOf(in);
-            try {
-                if (reader.getFormatName().equalsIgnoreCase("jpeg") && scans(bytes) > MOST_SCANS) {
-                    throw new IOException("too many scans");
-                }
-                // Without metadata, which a PNG can hold packed beyond what the heap can take.
-                reader.setInput(in, true, true);
-                // Only the header is read so far: a file of a few bytes can claim billions of pixels.
-                int width = reader.getWidth(0);
-                int height = reader.getHeight(0);
-                if ((long) width * height > MOST_PIXELS) throw new IOException("too many pixels");
-                if (Math.max(width, height) > LARGEST_SIDE) throw new IOException("too wide or tall");
-                // Some decoders only warn of missing data, and fill the rest of the picture with grey.
-                List<String> warnings = new ArrayList<>();
-                reader.addIIOReadWarningListener((source, warning) -> {
-                    if (!PIXELS_WHOLE.contains(warning)) warnings.add(warning);
-                });
-                BufferedImage image = reader.read(0);
-                if (!warnings.isEmpty()) throw new IOException("damaged: " + warnings.get(0));
-                return image;
-            } catch (EOFException cutShort) {
-                // Some decoders say no more than this.
-                throw new IOException("cut short", cutShort);
-            } finally {
-                reader.dispose();
-            }
+    private static byte[] decodedInTurn(byte[] file) throws IOException {
+        DECODERS.acquireUninterruptibly();
+        try {
+            return decoded(file);
+        } finally {
+            DECODERS.release();
         }
     }
 
     /**
-     * The scans of a JPEG's first picture, counted from its markers alone. A scan's coded data runs up to the next
-     * marker that is no restart; within it a 0xFF byte is followed by 0. Looking for a marker, the decoder passes over
-     * whatever is none, with a warning, and reads on, so the count passes over it too. A file cut short has the scans
-     * it holds.
+     * A virtual machine as small and quick to start as the game's, with a single thread that compiles and none that
+     * collect garbage beside the others. What it has to say of itself goes with its errors, which no one reads, and a
+     * crash of it leaves no file.
      */
-    private static int scans(byte[] bytes) {
-        int scans = 0;
-        int at = 2;
-        while (at + 1 < bytes.length) {
-            int marker = bytes[at + 1] & 0xFF;
-            if ((bytes[at] & 0xFF) != 0xFF || marker == 0xFF || marker == 0x00) {
-                at++;
-                continue;
-            }
-            at += 2;
-            if (marker == 0xD9) return scans;
-            if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
-            if (at + 1 >= bytes.length) return scans;
-            at += ((bytes[at] & 0xFF) << 8) | (bytes[at + 1] & 0xFF);
-            if (marker == 0xDA) {
-                scans++;
-                at = endOfCodedData(bytes, at);
-            }
-        }
-        return scans;
+    private static List<String> command() {
+        String java = Path.of(System.getProperty("java.home"), "bin", "java").toString();
+        return List.of("/bin/sh", "-c", LIMITS, java, "-Xmx32m", "-XX:+UseSerialGC", "-XX:TieredStopAtLevel=1",
+            "-XX:CICompilerCount=1", "-XX:-UsePerfData", "-XX:+DisplayVMOutputToStderr", "-XX:ErrorFile=/dev/null",
+            "-Djava.awt.headless=true", "-D" + LARGEST_SIDE_PROPERTY + "=" + LARGEST_SIDE, "-cp",
+            System.getProperty("java.class.path"), PictureDecoder.class.getName());
     }
 
-    /** Where the next marker after coded data starts, or the end of the bytes. */
-    private static int endOfCodedData(byte[] bytes, int at) {
-        for (; at + 1 < bytes.length; at++) {
-            if ((bytes[at] & 0xFF) != 0xFF) continue;
-            int next = bytes[at + 1] & 0xFF;
-            if (next != 0x00 && next != 0xFF && (next < 0xD0 || next > 0xD7)) return at;
+    private static byte[] decoded(byte[] file) throws IOException {
+        ProcessBuilder builder = new ProcessBuilder(command()).redirectError(ProcessBuilder.Redirect.DISCARD);
+        // Options in the player's environment would reach the decoder's machine past its limits.
+        builder.environment().clear();
+        Process decoder = builder.start();
+        AtomicBoolean overran = new AtomicBoolean();
+        ScheduledFuture<?> deadline = DEADLINES.schedule(() -> {
+            overran.set(true);
+            decoder.destroyForcibly();
+        }, WALL_MILLISECONDS, TimeUnit.MILLISECONDS);
+        try {
+            byte[] answer = answer(decoder, file);
+            int status = decoder.waitFor();
+            if (overran.get() || STOPPED.contains(status)) throw new IOException("took too long");
+            if (status == REFUSED && answer != null) throw new IOException(new String(answer, UTF_8));
+            if (status != 0 || answer == null || !isPng(answer)) throw new IOException("the decoder failed: " + status);
+            return answer;
+        } catch (InterruptedException stop) {
+            Thread.currentThread().interrupt();
+            throw new IOException("interrupted");
+        } finally {
+            deadline.cancel(false);
+            decoder.destroyForcibly();
         }
-        return bytes.length;
     }
 
-    private static ImageReader readerOf(ImageInputStream in) throws IOException {
-        for (Iterator<ImageReader> readers = ImageIO.getImageReaders(in); readers.hasNext();) {
-            ImageReader reader = readers.next();
-            if (FORMATS.contains(reader.getFormatName().toLowerCase(Locale.ROOT))) return reader;
+    /**
+     * What the decoder answered, or null when it ended without an answer or was stopped meanwhile, which closes its
+     * streams. Its status says why.
+     */
+    private static byte[] answer(Process decoder, byte[] file) {
+        try (OutputStream in = decoder.getOutputStream()) {
+            in.write(file);
+        } catch (IOException stoppedReading) {
+            // It answers all the same, or not at all.
         }
-        throw new IOException("not a picture");
+        try (DataInputStream out = new DataInputStream(decoder.getInputStream())) {
+            int length = out.readInt();
+            if (length < 0 || length > LARGEST_PNG) return null;
+            byte[] answer = new byte[length];
+            out.readFully(answer);
+            return answer;
+        } catch (IOException ended) {
+            return null;
+        }
     }
 
-    /** Some pixel layouts have no PNG form, such as that of a BMP of 16 bits; they become 8 bits a channel. */
-    private static BufferedImage encodable(BufferedImage image) {
-        Iterator<ImageWriter> writers = ImageIO.getImageWritersByFormatName("png");
-        if (!writers.hasNext() || writers.next().getOriginatingProvider().canEncodeImage(image)) return image;
-        BufferedImage copy = new BufferedImage(image.getWidth(), image.getHeight(), BufferedImage.TYPE_INT_ARGB);
-        int[] row = new int[image.getWidth()];
-        for (int y = 0; y < image.getHeight(); y++) {
-            image.getRGB(0, y, row.length, 1, row, 0, row.length);
-            copy.setRGB(0, y, row.length, 1, row, 0, row.length);
-        }
-        return copy;
+    private static boolean isPng(byte[] bytes) {
+        return bytes.length >= PNG_SIGNATURE.length
+            && Arrays.equals(bytes, 0, PNG_SIGNATURE.length, PNG_SIGNATURE, 0, PNG_SIGNATURE.length);
     }
 }

@@ -27,7 +27,7 @@ final class Web {
     private static final int STEP_MILLISECONDS = 10000;
     /** On the game's clock, so that a server which trickles its reply forever is given up all the same. */
     private static final long WHOLE_MILLISECONDS = 30000;
-    private static final int LARGEST_REPLY = 1 << 20;
+    static final int LARGEST_REPLY = 1 << 20;
     /** What the core hears of a picture that could not be fetched. */
     private static final Consumer<SysFunc> NO_NEWS = core -> {};
 
@@ -70,8 +70,12 @@ final class Web {
     }
 
     private final Callbacks callbacks;
-    /** A store may list any number of pictures, and the heap is small. */
+    /**
+     * A store may list any number of pictures, and the heap is small: a few are downloaded at once, and a few more are
+     * held while they are checked or wait for it.
+     */
     private final Semaphore downloads = new Semaphore(4);
+    private final Semaphore pictures = new Semaphore(6, true);
     private final Set<Attempt> underway = ConcurrentHashMap.newKeySet();
     /** By file name, from the request until the core has heard whether the picture was stored. */
     private final Set<String> picturesOnTheirWay = ConcurrentHashMap.newKeySet();
@@ -109,9 +113,12 @@ final class Web {
         if (!picturesOnTheirWay.add(name)) return;
         Callbacks.inBackground("download", () -> {
             Consumer<SysFunc> news = NO_NEWS;
+            pictures.acquireUninterruptibly();
             try {
-                news = fetchInTurn(url, folder, name, stored);
+                byte[] picture = downloadInTurn(url);
+                if (picture != null) news = store(picture, folder, name, stored);
             } finally {
+                pictures.release();
                 // The picture stops being on its way as the core hears of it: a list read before finds it on its way,
                 // and one read after finds it stored or asks for it again.
                 Consumer<SysFunc> told = news;
@@ -123,15 +130,16 @@ final class Web {
         });
     }
 
-    private Consumer<SysFunc> fetchInTurn(String url, Folder folder, String name, Consumer<SysFunc> stored) {
-        AtomicReference<Consumer<SysFunc>> news = new AtomicReference<>(NO_NEWS);
+    /** The picture's bytes, or null. Its slot is free again before the picture is checked, which takes longer. */
+    private byte[] downloadInTurn(String url) {
+        AtomicReference<byte[]> picture = new AtomicReference<>();
         downloads.acquireUninterruptibly();
         try {
-            fetch(url, null, () -> {}, reply -> news.set(store(reply.bytes(), folder, name, stored)));
-            return news.get();
+            fetch(url, null, () -> {}, reply -> picture.set(reply.bytes()));
         } finally {
             downloads.release();
         }
+        return picture.get();
     }
 
     /** What the core is to hear of the picture once it is no longer on its way. */
