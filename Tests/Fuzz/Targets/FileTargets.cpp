@@ -163,8 +163,8 @@ private:
     support::TestJava m_java;
 };
 
-// A product's picture, which the Java part downloads from wherever the store's list points and writes as it came.
-// The store shows it on the product's button.
+// A product's picture, which the Java part downloads from wherever the store's list points and stores as a PNG of
+// its own making. The store shows whatever the file holds on the product's button.
 class PictureTarget final : public Target {
 public:
     Inputs Seeds() override {
