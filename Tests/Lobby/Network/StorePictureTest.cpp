@@ -184,7 +184,7 @@ TEST_F(StorePicture, APictureOfMorePixelsThanAStoreNeedsOrNoPictureKeepsTheOldOn
     }
 }
 
-// Each would cost a decoder minutes or gigabytes of the game's, but for its budget.
+// Each would cost the game's own decoding seconds to minutes of a core, or hundreds of megabytes.
 TEST_F(StorePicture, APictureCostsTheGameNoMoreThanItsBudgetWhateverItHolds) {
     const long peakBefore = PeakResidentKilobytes();
     struct Costly {
