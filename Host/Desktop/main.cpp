@@ -4,6 +4,7 @@
 #include "Desktop/App.h"
 #include "Desktop/BuildInfo.h"
 #include "Desktop/CommandLine.h"
+#include "Desktop/DataFolderLock.h"
 #include "Desktop/Installation.h"
 #include "Engine/System/Log.h"
 #include "Screens/AppDelegate.h"
@@ -13,8 +14,11 @@ namespace {
 void Play(const desktop::CommandLine& line) {
     engine::SetVerboseLog(line.verbose);
     desktop::LoadServiceSettings(line);
+    const desktop::AppOptions options = desktop::LocateFiles(line);
+    // Before the engine or the Java part looks into the folder, and until both are gone.
+    const desktop::DataFolderLock lock(options.java.dataFolder);
     AppDelegate game;
-    desktop::App app(desktop::LocateFiles(line));
+    desktop::App app(options);
     app.Launch(game);
     app.Run();
 }
@@ -31,6 +35,11 @@ int main(int argc, char** argv) try {
         Play(line);
     }
     return EXIT_SUCCESS;
+} catch (const desktop::FolderInUse& refusal) {
+    // The player has likely started the game twice from its desktop entry, and sees only the first window.
+    std::cerr << "doudizhu: " << refusal.what() << '\n';
+    desktop::ShowStartupError(refusal.what());
+    return EXIT_FAILURE;
 } catch (const std::exception& failure) {
     std::cerr << "doudizhu: " << failure.what() << '\n';
     return EXIT_FAILURE;

@@ -1,7 +1,12 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <map>
 
 #include "Support/BuildTree.h"
 #include "Support/TempFolder.h"
@@ -10,6 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+using namespace std::chrono_literals;
 
 struct Outcome {
     int status = -1;
@@ -49,6 +55,35 @@ protected:
     support::TempFolder home;
 };
 
+// Holds a data folder as a running copy of the game would.
+class HeldFolder {
+public:
+    explicit HeldFolder(const fs::path& folder)
+        : m_descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        EXPECT_EQ(::flock(m_descriptor, LOCK_EX | LOCK_NB), 0) << folder;
+    }
+    ~HeldFolder() { ::close(m_descriptor); }
+    HeldFolder(const HeldFolder&) = delete;
+    HeldFolder& operator=(const HeldFolder&) = delete;
+
+private:
+    int m_descriptor;
+};
+
+// Each thing in the folder, and the folder itself, by kind, size and time of the last change.
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+    const auto describe = [](const fs::directory_entry& entry) {
+        const bool file = entry.is_regular_file();
+        return std::string(file ? "file of " + std::to_string(entry.file_size()) + " bytes" : "folder") +
+               " changed at " + std::to_string(entry.last_write_time().time_since_epoch().count());
+    };
+    std::map<std::string, std::string> entries{{".", describe(fs::directory_entry(folder))}};
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        entries[relative(entry.path(), folder).string()] = describe(entry);
+    }
+    return entries;
+}
+
 TEST_F(Launcher, BadInputEndsWithOneLineThatNamesIt) {
     home.Write("short.json", R"({"packetIv": "00"})");
     home.Write("tv.txt", "areaId=ten");
@@ -85,6 +120,57 @@ TEST_F(Launcher, WindowOpensOnADataFolderThatCannotBeWritten) {
     const Outcome outcome = OpenClickAndClose("--data-dir file/data");
     EXPECT_EQ(outcome.status, 0) << outcome.output;
     EXPECT_THAT(outcome.output, HasSubstr("nothing will be stored"));
+}
+
+// Each copy writes all that it stores at every change, so a second one would undo the first one's; and the clean-up
+// of its start would take the first one's save under way for what a kill left behind.
+TEST_F(Launcher, SecondCopyOnAFolderInUseEndsTouchingNothing) {
+    const fs::path data = home.Path() / ".local/share/doudizhu";
+    for (const char* name : {"storage.txt", "device-id", "storage.txt.42.new", "config.cfg.AbC123", "config.cfg",
+                             "external/ZaDozUvOdu_channel.dat", "external/ZaDozUvOdu_channel.dat.7.new"}) {
+        home.Write(".local/share/doudizhu/" + std::string(name), "stored");
+    }
+    const auto longAgo = fs::file_time_type::clock::now() - 24h;
+    for (const auto& [name, entry] : Snapshot(data)) fs::last_write_time(data / name, longAgo);
+    const auto before = Snapshot(data);
+    home.Write("file", "");
+    home.Write("other/storage.txt", "");
+    {
+        const HeldFolder running(data);
+        const Outcome refused = Run("$game");
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_EQ(refused.output,
+                  "doudizhu: the data folder " + data.string() + " is in use by another copy of the game\n");
+        EXPECT_EQ(Snapshot(data), before);
+        // Past the lock, each ends for want of a display.
+        for (const char* command : {"$game --data-dir other", "$game --data-dir file/data"}) {
+            EXPECT_THAT(Run(command).output, HasSubstr("no display")) << command;
+        }
+    }
+    EXPECT_THAT(Run("$game").output, HasSubstr("no display"));
+}
+
+// Started twice from its desktop entry, the game shows the second start's refusal in a box, which Enter closes. A copy
+// that is killed lets go of the folder.
+TEST_F(Launcher, SecondWindowSaysTheFolderIsInUseAndAKillFreesIt) {
+    home.Write("session", R"(
+        export ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy
+        "$game" >/dev/null 2>&1 & first=$!
+        (sleep 60; kill -9 $first) >/dev/null 2>&1 & guards=$!
+        timeout 30 xdotool search --sync --onlyvisible --pid $first >/dev/null || echo "no first window"
+        "$game" & second=$!
+        (sleep 30; kill -9 $second) >/dev/null 2>&1 & guards="$guards $!"
+        box=$(timeout 20 xdotool search --sync --onlyvisible --pid $second) || echo "no box"
+        xdotool mousemove --window "$box" 5 5 key Return
+        wait $second; echo "second: $?"
+        kill -9 $first; wait $first
+        DISPLAY= "$game"; echo "third: $?"
+        kill $guards 2>/dev/null)");
+    const Outcome outcome = Run("LANG=C.UTF-8 xvfb-run -a -s '-screen 0 1280x800x24' sh session");
+    const std::string refusal = "doudizhu: the data folder " + (home.Path() / ".local/share/doudizhu").string() +
+                                " is in use by another copy of the game\nsecond: 1\n";
+    EXPECT_THAT(outcome.output, HasSubstr(refusal));
+    EXPECT_THAT(outcome.output, HasSubstr("no display: neither DISPLAY nor WAYLAND_DISPLAY is set\nthird: 1\n"));
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+#include "Desktop/StartupError.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <string_view>
+#include <thread>
+
+#include "Desktop/BoxView.h"
+#include "Engine/Graphics/Canvas.h"
+#include "Engine/Graphics/Display.h"
+
+namespace desktop {
+namespace {
+
+// Room for the box alone, which is drawn for a picture of this shape.
+constexpr int kWidth = 600;
+constexpr int kHeight = 400;
+constexpr auto kFrame = std::chrono::milliseconds(16);
+
+// SDL's stand-ins show nothing, so no one could close the box.
+bool IsSeen() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    return driver != "dummy" && driver != "offscreen";
+}
+
+}  // namespace
+
+void ShowStartupError(const std::string& line) try {
+    engine::Display display({.title = "斗地主", .width = kWidth, .height = kHeight});
+    if (!IsSeen()) return;
+    BoxView box({.title = "斗地主", .text = line, .buttons = {"确定"}}, {kWidth, kHeight});
+    for (;;) {
+        while (const auto event = display.Poll()) {
+            if (event->kind == engine::InputEvent::Kind::Quit || box.Handle(*event)) return;
+        }
+        engine::canvas::Clear();
+        box.Draw();
+        display.Present();
+        std::this_thread::sleep_for(kFrame);
+    }
+} catch (const engine::DisplayError&) {
+    // The line has gone to stderr, which is all there is without a display.
+}
+
+}  // namespace desktop
