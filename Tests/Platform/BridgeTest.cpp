@@ -179,6 +179,41 @@ TEST(Storage, OnlyAFileOfItsOwnIsReadAndAnythingElseIsSetAside) {
     }
 }
 
+// The device's id and the files that the core keeps outside are read as the settings are: what stands under their
+// names holds no start up, and unless it is a file of its own within the bound it counts as none.
+TEST(Storage, EveryStoredFileIsReadOnlyAsAFileOfItsOwn) {
+    constexpr std::size_t kLargestFile = 4 << 20;
+    const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+        {"a pipe", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to a device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }},
+        {"a file too large", [](const fs::path& file) { std::ofstream(file) << std::string(kLargestFile + 1, '7'); }},
+    };
+    for (const auto& [kind, make] : cases) {
+        const support::TempFolder data;
+        fs::create_directory(data.Path() / "external");
+        make(data.Path() / "device-id");
+        make(data.Path() / "external/channel.dat");
+        std::string id;
+        std::string channel = "absent";
+        {
+            const Watchdog watchdog(std::string("The start with ") + kind + " as the device's id and the channel");
+            const TestJava java({.dataFolder = data.Path()});
+            id = Info(SysFunc::GetUniqueIdentifier);
+            SysFunc::LoadStorageData("channel.dat", channel);
+        }
+        EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}")) << kind;
+        EXPECT_TRUE(channel == "absent") << kind << ": " << channel.size() << " bytes read";
+    }
+
+    TestJava java;
+    const std::string largest(kLargestFile, '7');
+    std::ofstream(java.DataFolder() / "external/channel.dat") << largest;
+    std::string channel;
+    EXPECT_TRUE(SysFunc::LoadStorageData("channel.dat", channel));
+    EXPECT_TRUE(channel == largest) << channel.size() << " bytes read";
+}
+
 // Each writer of what the game keeps tells the engine when the disk refuses it, on the frame thread; a device id that
 // cannot be kept stays the same for the rest of the run.
 TEST(Storage, EveryRefusedSaveIsReported) {

@@ -3,6 +3,7 @@ package com.qo.nepatest;
 import static java.nio.charset.StandardCharsets.UTF_8;
 
 import java.io.IOException;
+import java.io.InputStream;
 import java.nio.channels.FileChannel;
 import java.nio.file.DirectoryStream;
 import java.nio.file.Files;
@@ -10,6 +11,7 @@ import java.nio.file.LinkOption;
 import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
 import java.nio.file.StandardOpenOption;
+import java.nio.file.attribute.BasicFileAttributes;
 import java.nio.file.attribute.PosixFilePermissions;
 import java.util.ArrayList;
 import java.util.List;
@@ -24,6 +26,8 @@ import java.util.regex.Pattern;
 final class Folder {
     /** What `replace` writes before the rename: the target's name, the number that createTempFile chose, ".new". */
     private static final Pattern UNFINISHED = Pattern.compile("(.+)\\.([0-9]{1,20})\\.new");
+    // Far beyond anything that the game stores, and well within the heap.
+    private static final int LARGEST_FILE = 4 << 20;
 
     private final Path path;
     private final Runnable failed;
@@ -132,12 +136,29 @@ final class Folder {
         }
     }
 
-    /** Null when there is no such file. */
-    String readText(String name) {
+    /**
+     * The whole of a file of its own, never through a link: a link to a device reads without end, and opening a pipe
+     * waits for a writer that never comes. The game itself never makes a link here, and its next save replaces one.
+     * Null for anything else, and for a file larger than LARGEST_FILE.
+     */
+    byte[] read(String name) {
         try {
-            return new String(Files.readAllBytes(file(name)), UTF_8);
+            Path file = file(name);
+            if (!Files.readAttributes(file, BasicFileAttributes.class, LinkOption.NOFOLLOW_LINKS).isRegularFile()) {
+                return null;
+            }
+            try (InputStream in = Files.newInputStream(file, LinkOption.NOFOLLOW_LINKS)) {
+                byte[] bytes = in.readNBytes(LARGEST_FILE + 1);
+                return bytes.length > LARGEST_FILE ? null : bytes;
+            }
         } catch (IOException absent) {
             return null;
         }
+    }
+
+    /** Null as for `read`. */
+    String readText(String name) {
+        byte[] bytes = read(name);
+        return bytes == null ? null : new String(bytes, UTF_8);
     }
 }

@@ -3,14 +3,13 @@ package com.qo.nepatest;
 import static java.nio.charset.StandardCharsets.UTF_8;
 
 import java.io.IOException;
-import java.io.InputStream;
 import java.net.URLDecoder;
 import java.net.URLEncoder;
 import java.nio.ByteBuffer;
+import java.nio.charset.CharacterCodingException;
 import java.nio.file.Files;
 import java.nio.file.LinkOption;
 import java.nio.file.Path;
-import java.nio.file.attribute.BasicFileAttributes;
 import java.util.List;
 import java.util.Map;
 import java.util.TreeMap;
@@ -21,11 +20,9 @@ import java.util.TreeMap;
  * read is set aside and the game starts with defaults, in a folder that cannot be written too.
  */
 final class Storage {
-    private static final String FILE = "storage.txt";
+    static final String FILE = "storage.txt";
     private static final String FIRST_LINE = "doudizhu storage 1";
     private static final String LAST_LINE = "end";
-    // Far beyond the some dozens of short lines of a real store, and well within the heap.
-    private static final int LARGEST_FILE = 4 << 20;
 
     private final Folder folder;
     private final Map<String, String> values = new TreeMap<>();
@@ -33,7 +30,7 @@ final class Storage {
     Storage(Folder folder) throws IOException {
         this.folder = folder;
         Path file = folder.file(FILE);
-        if (Files.exists(file, LinkOption.NOFOLLOW_LINKS) && !load(file)) setAside(file);
+        if (Files.exists(file, LinkOption.NOFOLLOW_LINKS) && !load()) setAside(file);
     }
 
     String get(String key) { return values.get(key); }
@@ -54,20 +51,11 @@ final class Storage {
         if (values.remove(key) != null) save();
     }
 
-    /**
-     * Only a file of its own, never through a link: a link to a device reads without end, and opening a pipe waits for
-     * a writer that never comes. The game itself never makes a link here, and its first save would replace one.
-     */
-    private boolean load(Path file) {
+    /** Anything but a file of its own, a link too, counts as damaged. */
+    private boolean load() {
+        byte[] bytes = folder.read(FILE);
+        if (bytes == null) return false;
         try {
-            if (!Files.readAttributes(file, BasicFileAttributes.class, LinkOption.NOFOLLOW_LINKS).isRegularFile()) {
-                return false;
-            }
-            byte[] bytes;
-            try (InputStream in = Files.newInputStream(file, LinkOption.NOFOLLOW_LINKS)) {
-                bytes = in.readNBytes(LARGEST_FILE + 1);
-            }
-            if (bytes.length > LARGEST_FILE) return false;
             List<String> lines = UTF_8.newDecoder().decode(ByteBuffer.wrap(bytes)).toString().lines().toList();
             int last = lines.size() - 1;
             if (last < 1 || !lines.get(0).equals(FIRST_LINE) || !lines.get(last).equals(LAST_LINE)) return false;
@@ -77,7 +65,7 @@ final class Storage {
                 values.put(URLDecoder.decode(pair[0], UTF_8), URLDecoder.decode(pair[1], UTF_8));
             }
             return true;
-        } catch (IOException | IllegalArgumentException damaged) {
+        } catch (CharacterCodingException | IllegalArgumentException damaged) {
             return false;
         }
     }
