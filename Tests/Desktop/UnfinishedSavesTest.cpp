@@ -67,8 +67,10 @@ TEST_F(UnfinishedSaves, AreGoneAfterTheNextStartAndTheStoredFilesStay) {
                               "config.cfg.AbC123",
                               "password.key.x1Y2z3"};
     for (const std::string& name : unfinished) home.Write("data/" + name, stored.at("storage.txt"));
-    // Names that the game never gives a file of its own.
+    // Names that the game never gives a file of its own, and what a kill leaves of the player's own files.
     const Names alike = {"storage.txt.007.new",
+                         "notes.txt.123.new",
+                         "external/notes.txt.5.new",
                          "storage.txt.18446744073709551616.new",
                          "storage.txt.12a.new",
                          "storage.txt.5.new.1",

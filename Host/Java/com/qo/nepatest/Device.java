@@ -6,7 +6,7 @@ import java.util.HexFormat;
 
 /** What the servers are told about this device. Its id is random, so it says nothing of the real hardware. */
 final class Device {
-    private static final String ID_FILE = "device-id";
+    static final String ID_FILE = "device-id";
     private static final int ID_BYTES = 16;
     private static final int MAC_BYTES = 6;
 

@@ -15,6 +15,7 @@ import java.nio.file.attribute.BasicFileAttributes;
 import java.nio.file.attribute.PosixFilePermissions;
 import java.util.ArrayList;
 import java.util.List;
+import java.util.function.Predicate;
 import java.util.regex.Matcher;
 import java.util.regex.Pattern;
 
@@ -30,10 +31,13 @@ final class Folder {
     private static final int LARGEST_FILE = 4 << 20;
 
     private final Path path;
+    private final Predicate<String> stored;
     private final Runnable failed;
 
-    Folder(Path path, Runnable failed) {
+    /** `stored` knows the names of the files that the game keeps here; the player may keep others beside them. */
+    Folder(Path path, Predicate<String> stored, Runnable failed) {
         this.path = path;
+        this.stored = stored;
         this.failed = failed;
         try {
             Files.createDirectories(
@@ -61,8 +65,8 @@ final class Folder {
 
     /**
      * A kill between createTempFile and the rename leaves the temporary file, which may be a whole copy of the
-     * storage, passwords and all. Only a plain file whose name `replace` could have made is removed; a link of such a
-     * name is not ours, wherever it leads.
+     * storage, passwords and all. Only a plain file whose name `replace` could have made for a file that the game
+     * keeps is removed; a link of such a name is not ours, wherever it leads.
      */
     private void removeUnfinishedWrites() {
         List<Path> unfinished = new ArrayList<>();
@@ -83,9 +87,9 @@ final class Folder {
         }
     }
 
-    private static boolean isUnfinishedWrite(String name) {
+    private boolean isUnfinishedWrite(String name) {
         Matcher parts = UNFINISHED.matcher(name);
-        if (!parts.matches() || !isPlain(parts.group(1))) return false;
+        if (!parts.matches() || !isPlain(parts.group(1)) || !stored.test(parts.group(1))) return false;
         // createTempFile writes a random long as an unsigned number, so never with a leading zero.
         String number = parts.group(2);
         try {

@@ -68,7 +68,12 @@ final class Picture {
 
     static { DEADLINES.setRemoveOnCancelPolicy(true); }
 
+    private static final String SUFFIX = ".png";
+
     private Picture() {}
+
+    /** The core names each picture after its product. */
+    static boolean isPictureName(String name) { return name.length() > SUFFIX.length() && name.endsWith(SUFFIX); }
 
     static void store(byte[] bytes, Folder folder, String name) throws IOException {
         folder.write(name, decodedInTurn(bytes));
