@@ -15,13 +15,31 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// The LC_ALL that the runner gave, as many build images set; empty when none.
+const std::string g_runnersLocale = [] {
+    const char* all = std::getenv("LC_ALL");
+    return std::string(all ? all : "");
+}();
+
+// The categories that LC_ALL stands for beside the one of numbers.
+constexpr const char* kOtherCategories[] = {"LC_CTYPE",     "LC_COLLATE",     "LC_MESSAGES",      "LC_MONETARY",
+                                            "LC_TIME",      "LC_PAPER",       "LC_NAME",          "LC_ADDRESS",
+                                            "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION"};
+
 // The virtual machine puts the process in the user's locale as it starts, and a user's locale may write a decimal
 // comma. Unless a test has chosen the whole locale, the machine meets one, so that nothing signed or sent follows it.
+// The runner's LC_ALL would stand above it, so each of the other categories takes that instead.
 void MeetADecimalComma() {
-    if (const char* all = std::getenv("LC_ALL"); all && *all) return;
+    const char* all = std::getenv("LC_ALL");
+    const std::string chosen = all ? all : "";
+    if (!chosen.empty() && chosen != g_runnersLocale) return;
     if (!HasLocale(kDecimalCommaLocale)) {
         throw std::runtime_error(std::string("the locale ") + kDecimalCommaLocale +
                                  " is missing: scripts/setup makes it");
+    }
+    if (!chosen.empty()) {
+        for (const char* category : kOtherCategories) ::setenv(category, chosen.c_str(), true);
+        ::unsetenv("LC_ALL");
     }
     ::setenv("LC_NUMERIC", kDecimalCommaLocale, true);
 }

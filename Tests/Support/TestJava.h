@@ -11,8 +11,9 @@
 namespace support {
 
 // Fills in what a test leaves empty: the built Java part, checks on, and `fallback` as the data folder. Benchmarks
-// switch the checks off by setting DDZ_NO_JNI_CHECKS in their environment. Unless LC_ALL is set, the virtual machine
-// will start with numbers in a locale that writes a decimal comma; throws when the system lacks that locale.
+// switch the checks off by setting DDZ_NO_JNI_CHECKS in their environment. Unless a test has set LC_ALL itself, the
+// virtual machine will start with numbers in a locale that writes a decimal comma, whatever LC_ALL the runner gave;
+// throws when the system lacks that locale.
 desktop::JavaOptions ForTest(desktop::JavaOptions options, const TempFolder& fallback);
 
 class TestJava : private desktop::Shell {
