@@ -23,7 +23,7 @@ void MakeFolder(const fs::path& folder) {
     fs::path level;
     for (const fs::path& part : folder) {
         level /= part;
-        if (::mkdir(level.c_str(), kOwnerOnly) != 0 && errno != EEXIST) return;
+        ::mkdir(level.c_str(), kOwnerOnly);
     }
 }
 
