@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <optional>
 #include <string_view>
 #include <thread>
 
@@ -26,21 +27,24 @@ bool IsSeen() {
 
 }  // namespace
 
-void ShowStartupError(const std::string& line) try {
-    engine::Display display({.title = "斗地主", .width = kWidth, .height = kHeight});
+void ShowStartupError(const std::string& line) {
+    std::optional<engine::Display> display;
+    try {
+        display.emplace(engine::DisplayOptions{.title = "斗地主", .width = kWidth, .height = kHeight});
+    } catch (const engine::DisplayError&) {
+        return;  // The line has gone to stderr, which is all there is without a display.
+    }
     if (!IsSeen()) return;
     BoxView box({.title = "斗地主", .text = line, .buttons = {"确定"}}, {kWidth, kHeight});
     for (;;) {
-        while (const auto event = display.Poll()) {
+        while (const auto event = display->Poll()) {
             if (event->kind == engine::InputEvent::Kind::Quit || box.Handle(*event)) return;
         }
         engine::canvas::Clear();
         box.Draw();
-        display.Present();
+        display->Present();
         std::this_thread::sleep_for(kFrame);
     }
-} catch (const engine::DisplayError&) {
-    // The line has gone to stderr, which is all there is without a display.
 }
 
 }  // namespace desktop
