@@ -16,10 +16,9 @@ namespace {
 
 // The most that the Java part hands over as a reply.
 constexpr std::size_t kLargestReply = 1 << 20;
-// As many as an ordinary list of the most attributes holds, seven to a room.
-constexpr int kOrdinaryRooms = RoomList::kMostAttributes / 7;
-// Every room needs an attribute to be listed, and the list's head holds five attributes and five tags.
-constexpr int kMostRooms = RoomList::kMostTags - 5;
+// As many as an ordinary list of the largest size holds, a room of seven attributes taking some hundred bytes.
+constexpr int kOrdinaryRooms = RoomList::kLargestList / 100;
+constexpr int kMostRooms = RoomList::kMostRooms;
 
 class Site final : public ISite {
 public:
@@ -40,8 +39,7 @@ private:
     ILobby& m_lobby;
 };
 
-// Each room listed, with the head's five attributes and five tags beside them. A real caption keeps the list within
-// the bytes that its tags and attributes must pay for.
+// Each room listed, beside the list and its game.
 std::string List(int rooms) {
     std::string xml = "<?xml version='1.0' encoding='GBK'?><games><game keyword='ddz' treeid='33' nodeid='3070'>";
     for (int room = 0; room < rooms; ++room) {

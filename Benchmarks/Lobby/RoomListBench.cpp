@@ -1,26 +1,18 @@
-// Reading the room list, with the Java part running to turn the captions from the Chinese charset: the worst lists
-// that the guards let through beside an ordinary one. Each shape aims where the guards and what they guard could
-// disagree: as many attributes in each element as may be, deep nesting, rooms without attributes or between texts,
-// short Chinese captions and long ones. Each is as dense and as large as the bounds let it be, and is judged per byte.
+// Reading the room list, with the Java part running to turn the texts from the Chinese charset: the slowest lists that
+// the guards let through beside an ordinary list of the largest size. Each shape spends as much of the list's bounds
+// as it may on what costs the reader most: elements, attributes, texts and other nodes, each in as few bytes as the
+// parser takes them, values that must go through Java, deep nesting, long captions, and the rooms of many games.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <string>
 
 #include "Lobby/Data/RoomList.h"
+#include "Platform/XmlNesting.h"
 #include "Support/TestJava.h"
 
 namespace {
 
-constexpr int kMostAttributesOfAnElement = RoomList::kMostAttributesOfAnElement;
-constexpr int kMostAttributes = RoomList::kMostAttributes;
 constexpr std::size_t kLargestList = RoomList::kLargestList;
-constexpr std::size_t kBytesOfACount = RoomList::kBytesOfACount;
-// Those that the head and the tail of every list below hold.
-constexpr int kHeadAttributes = 5;
-constexpr int kHeadTags = 5;
-// Seven to a room.
-constexpr int kRooms = (kMostAttributes - kHeadAttributes) / 7;
 // A Chinese character in the list's charset.
 constexpr std::string_view kChinese = "\xD0\xC2";
 
@@ -33,122 +25,100 @@ support::TestJava& Java() {
     return java;
 }
 
+platform::XmlShape Shape(std::string_view xml) {
+    return platform::MeasureXml(xml, platform::XmlBytes::Legacy);
+}
+
 std::string Room(int id) {
     const std::string number = std::to_string(id);
     return "<room playtype='1' ip='10.0.0." + std::to_string(id % 250) + "' port='" + std::to_string(40000 + id) +
            "' id='" + number + "' caption='\xD0\xC2\xCA\xD6\xB3\xA1" + number + "' maxplayers='300' config=''/>";
 }
 
-std::string List(const std::string& rooms) {
-    return std::string(kHead) + rooms + std::string(kTail);
-}
-
-int Count(std::string_view text, char c) {
-    return static_cast<int>(std::ranges::count(text, c));
-}
-
-// `open` and `close` around as many of `filler` as the tags, twice, and the attributes that they hold must pay for.
-std::string Densest(std::string_view open, char filler, std::string_view close) {
-    std::string unit(open);
-    const std::size_t bytes = kBytesOfACount * (2 * Count(open, '<') + Count(open, '=') + 2 * Count(close, '<'));
-    unit.append(bytes - std::min(bytes, open.size() + close.size()), filler);
-    return unit + std::string(close);
-}
-
-// As many of `unit` as the bounds let a list hold beside `head` and `tail`.
-std::string Repeated(std::string_view unit, std::string_view head = {}, std::string_view tail = {}) {
-    std::string rooms(head);
-    int tags = kHeadTags + Count(head, '<') + Count(tail, '<');
-    int attributes = kHeadAttributes + Count(head, '=') + Count(tail, '=');
-    while (tags + Count(unit, '<') <= RoomList::kMostTags && attributes + Count(unit, '=') <= kMostAttributes &&
-           kHead.size() + rooms.size() + unit.size() + tail.size() + kTail.size() <= kLargestList) {
-        rooms += unit;
-        tags += Count(unit, '<');
-        attributes += Count(unit, '=');
-    }
-    return List(rooms + std::string(tail));
-}
-
 std::string OrdinaryList() {
-    std::string rooms;
-    for (int id = 0; id < kRooms; ++id) rooms += Room(id);
-    return List(rooms);
-}
-
-// The parser compares each attribute with every one before it in its element, so this list puts as many into each
-// element as it may, with names that differ only at their ends, as long as the attributes' bytes allow.
-std::string ManyAttributes() {
-    const std::string prefix(kBytesOfACount - std::min<std::size_t>(kBytesOfACount, 7), 'n');
-    std::string room = "<room";
-    for (int n = 0; n < kMostAttributesOfAnElement; ++n) room += " " + prefix + std::to_string(10 + n) + "='1'";
-    return Repeated(Densest(room, ' ', "/>"));
-}
-
-// As deep as the guard lets a list nest, around as many empty elements as it may hold.
-std::string DeepNesting() {
-    // Beneath the list and the game, and above the empty elements.
-    const int levels = RoomList::kDeepestNesting - 3;
-    std::string open, close;
-    for (int level = 0; level < levels; ++level) {
-        open += Densest("<a", ' ', ">");
-        close += "</a>";
+    std::string xml(kHead);
+    for (int id = 0;; ++id) {
+        const std::string room = Room(id);
+        if (xml.size() + room.size() + kTail.size() > kLargestList) break;
+        xml += room;
     }
-    return Repeated(Densest("<r", ' ', "/>"), open, close);
+    return xml + std::string(kTail);
 }
 
-std::string BareRooms() {
-    return Repeated(Densest("<r", ' ', "/>"));
+// As many of `unit` as the list's bounds let it hold between `open` and `close`, inside our game.
+std::string Densest(std::string_view unit, std::string_view open = {}, std::string_view close = {}) {
+    // What the unit adds, measured inside an element of its own.
+    const platform::XmlShape each = Shape("<a>" + std::string(unit) + "</a>");
+    const std::size_t elements = each.elements - 1, counts = each.counts - 1;
+    std::string xml = std::string(kHead) + std::string(open);
+    const std::string end = std::string(close) + std::string(kTail);
+    platform::XmlShape shape = Shape(xml + end);
+    while (xml.size() + unit.size() + end.size() <= kLargestList &&
+           shape.elements + elements <= RoomList::kMostElements && shape.counts + counts <= RoomList::kMostCounts) {
+        xml += unit;
+        shape.elements += elements;
+        shape.counts += counts;
+    }
+    return xml + end;
 }
 
-// Each text between the rooms is a node of its own, without a tag.
-std::string RoomsBetweenTexts() {
-    return Repeated(Densest("<r/>", 'x', ""));
-}
-
-std::string RoomsOfOneAttribute() {
-    return Repeated(Densest("<r a='1'", ' ', "/>"));
-}
-
-// A conversion for every attribute that the list may hold, each caption a single Chinese character.
-std::string ShortChineseCaptions() {
-    return Repeated(Densest("<r caption='" + std::string(kChinese) + "'", ' ', "/>"));
-}
-
-// Captions far longer than a room's name may be, which the conversion cuts, filling the download.
-std::string LongCaptions() {
-    constexpr std::size_t kCaption = 4096;
-    std::string caption;
-    while (caption.size() < kCaption) caption += kChinese;
-    return Repeated("<r caption='" + caption + "'/>");
+// Sixteen attributes, with names of `length` letters that differ only at their ends.
+std::string SixteenAttributes(std::string_view value, std::size_t length = 1) {
+    std::string room = "<r";
+    for (int n = 0; n < RoomList::kMostAttributesOfAnElement; ++n) {
+        room += " " + std::string(length - 1, 'n') + static_cast<char>('a' + n) + "=" + std::string(value);
+    }
+    return room + "/>";
 }
 
 void Read(benchmark::State& state, const std::string& xml) {
     Java();
+    std::size_t rooms = 0;
     for (auto _ : state) {
         const auto list = RoomList::Parse(xml, "ddz");
-        if (!list || !list->hasGame) state.SkipWithError("the list was refused");
+        if (!list || !list->hasGame) return state.SkipWithError("the list was refused");
+        rooms = list->names.size();
         benchmark::DoNotOptimize(list);
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(xml.size()));
+    const platform::XmlShape shape = Shape(xml);
     state.counters["kilobytes"] = static_cast<double>(xml.size()) / 1024;
+    state.counters["rooms"] = static_cast<double>(rooms);
+    state.counters["counts"] = static_cast<double>(shape.counts);
 }
 
 void ReadOrdinaryRoomList(benchmark::State& state) {
     Read(state, OrdinaryList());
-    state.SetLabel("target 20 ms, the measure of the others");
+    state.SetLabel("the measure of the others");
 }
 BENCHMARK(ReadOrdinaryRoomList)->Unit(benchmark::kMillisecond);
 
-void ReadRoomList(benchmark::State& state, std::string (*shape)()) {
-    Read(state, shape());
-    state.SetLabel("target 1.5 times an ordinary list per byte");
+void ReadRoomList(benchmark::State& state, const std::string& xml) {
+    Read(state, xml);
+    state.SetLabel("3 times an ordinary list");
 }
-BENCHMARK_CAPTURE(ReadRoomList, ManyAttributes, ManyAttributes)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ReadRoomList, DeepNesting, DeepNesting)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ReadRoomList, BareRooms, BareRooms)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ReadRoomList, RoomsBetweenTexts, RoomsBetweenTexts)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ReadRoomList, RoomsOfOneAttribute, RoomsOfOneAttribute)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ReadRoomList, ShortChineseCaptions, ShortChineseCaptions)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ReadRoomList, LongCaptions, LongCaptions)->Unit(benchmark::kMillisecond);
+// Each attribute as short as the parser takes it.
+BENCHMARK_CAPTURE(ReadRoomList, ManyAttributes, Densest(SixteenAttributes("1")))->Unit(benchmark::kMillisecond);
+// Each value a Chinese character, which only Java converts.
+BENCHMARK_CAPTURE(ReadRoomList, ManyChineseValues, Densest(SixteenAttributes(kChinese)))->Unit(benchmark::kMillisecond);
+// The parser compares each attribute with every one before it in its element.
+BENCHMARK_CAPTURE(ReadRoomList, LongAlikeNames, Densest(SixteenAttributes("1", 64)))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadRoomList, BareRooms, Densest("<r/>"))->Unit(benchmark::kMillisecond);
+// Each text between the rooms is a node of its own.
+BENCHMARK_CAPTURE(ReadRoomList, RoomsBetweenTexts, Densest("<r a=1/>x"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadRoomList, OtherNodes, Densest("<!>x"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadRoomList, ShortChineseCaptions, Densest("<r caption=" + std::string(kChinese) + "/>"))
+    ->Unit(benchmark::kMillisecond);
+// Captions far longer than a room's name may be, which the conversion cuts.
+BENCHMARK_CAPTURE(ReadRoomList, LongCaptions, Densest("<r caption='" + std::string(4096, '\xD0') + "'/>"))
+    ->Unit(benchmark::kMillisecond);
+// References that the parser decodes.
+BENCHMARK_CAPTURE(ReadRoomList, References, Densest(SixteenAttributes("'&#20013;&amp;'")))
+    ->Unit(benchmark::kMillisecond);
+// As deep as the guard lets a list nest.
+BENCHMARK_CAPTURE(ReadRoomList, DeepNesting, Densest("<a>" + SixteenAttributes("1") + "</a>"))
+    ->Unit(benchmark::kMillisecond);
+// The rooms of every game with our keyword are ours.
+BENCHMARK_CAPTURE(ReadRoomList, ManyGames, Densest(SixteenAttributes("1") + "</game><game keyword='ddz'>"))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -61,7 +61,9 @@ public:
             bool read = false;
             if (At(m_at) != '<') {
                 // Outside every element the parser stops at text.
-                read = !open.empty() && ReadText();
+                if (open.empty()) break;
+                ++shape.counts;
+                read = ReadText();
             } else if (!open.empty() && Is(m_at, "</")) {
                 read = ReadEndTag(open.back());
                 if (read) open.pop_back();
@@ -74,12 +76,15 @@ public:
                 bool hasContent = false;
                 int attributes = 0;
                 read = ReadStartTag(name, hasContent, attributes);
+                ++shape.elements;
+                shape.counts += 1 + static_cast<std::size_t>(attributes);
                 if (attributes > shape.mostAttributes) {
                     shape.mostAttributes = attributes;
                     shape.mostAttributesAt = tag;
                 }
                 if (read && hasContent) open.push_back(name);
             } else {
+                ++shape.counts;
                 read = ReadOtherNode();
             }
             if (!read) break;
@@ -291,18 +296,26 @@ ClassicLocale::~ClassicLocale() {
     if (m_previous) uselocale(m_previous);
 }
 
-bool IsModestXml(std::string_view text, XmlBytes bytes, std::string_view source, int mostAttributes, int deepest) {
-    const XmlShape shape = MeasureXml(text, bytes, deepest);
+bool IsModestXml(std::string_view text, XmlBytes bytes, std::string_view source, const XmlLimits& limits) {
+    const XmlShape shape = MeasureXml(text, bytes, limits.deepest);
     const auto line = [text](std::size_t at) { return 1 + std::count(text.begin(), text.begin() + at, '\n'); };
     const std::string name(source);
-    if (shape.nesting > deepest) {
-        engine::LogError("[%s] Refused: its elements nest more than %d deep from line %td", name.c_str(), deepest,
-                         line(shape.tooDeepAt));
+    if (shape.nesting > limits.deepest) {
+        engine::LogError("[%s] Refused: its elements nest more than %d deep from line %td", name.c_str(),
+                         limits.deepest, line(shape.tooDeepAt));
         return false;
     }
-    if (shape.mostAttributes > mostAttributes) {
+    if (shape.mostAttributes > limits.mostAttributesOfAnElement) {
         engine::LogError("[%s] Refused: the element at line %td has more than %d attributes", name.c_str(),
-                         line(shape.mostAttributesAt), mostAttributes);
+                         line(shape.mostAttributesAt), limits.mostAttributesOfAnElement);
+        return false;
+    }
+    if (shape.elements > limits.mostElements) {
+        engine::LogError("[%s] Refused: it has more than %zu elements", name.c_str(), limits.mostElements);
+        return false;
+    }
+    if (shape.counts > limits.mostCounts) {
+        engine::LogError("[%s] Refused: it has more than %zu nodes and attributes", name.c_str(), limits.mostCounts);
         return false;
     }
     return true;

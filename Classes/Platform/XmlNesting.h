@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -23,6 +24,10 @@ constexpr int kDeepestXmlNesting = 256;
 
 // What the parser meets in a text, as far as it reads it.
 struct XmlShape {
+    // Every element, every other node (a text, comment, declaration or the like) and every attribute that the parser
+    // begins to read: each costs it an allocation or two, however few bytes spell it. End tags are no nodes.
+    std::size_t elements = 0;
+    std::size_t counts = 0;
     // The deepest nesting of elements, counted until it passes the bound that was asked for.
     int nesting = 0;
     // Where the first start tag beyond that bound opens, or npos.
@@ -60,20 +65,28 @@ private:
     locale_t m_previous{};
 };
 
-// Whether `text` nests no deeper than `deepest` and gives no element more than `mostAttributes`. When it does, the
-// log says which, naming `source` and the line where it happens. The parser walks up to the document from each
-// element it reads, so a reader whose files are shallow bounds the nesting more tightly.
-bool IsModestXml(std::string_view text, XmlBytes bytes, std::string_view source, int mostAttributes = INT_MAX,
-                 int deepest = kDeepestXmlNesting);
+// What a reader lets the parser meet. The parser walks up to the document from each element it reads, so a reader
+// whose files are shallow bounds the nesting more tightly; a reader of outside text bounds the rest as well.
+struct XmlLimits {
+    int mostAttributesOfAnElement = INT_MAX;
+    int deepest = kDeepestXmlNesting;
+    std::size_t mostElements = SIZE_MAX;
+    // Of the shape's counts: nodes of every kind and attributes, in all.
+    std::size_t mostCounts = SIZE_MAX;
+};
+
+// Whether `text` keeps to the limits. When it does not, the log says which limit it passes, naming `source` and,
+// where there is one, the line where it happens.
+bool IsModestXml(std::string_view text, XmlBytes bytes, std::string_view source, const XmlLimits& limits = {});
 
 // Measures `text` and, when it is modest, lets `parse` read it, both in the C locale of this thread, so that the
 // measure and the parser take each byte alike whatever the user's locale is. False, with nothing parsed, when the
 // text is refused.
 template <class Parse>
 bool ParseModestXml(std::string_view text, XmlBytes bytes, std::string_view source, Parse&& parse,
-                    int mostAttributes = INT_MAX, int deepest = kDeepestXmlNesting) {
+                    const XmlLimits& limits = {}) {
     const ClassicLocale classic;
-    if (!classic || !IsModestXml(text, bytes, source, mostAttributes, deepest)) return false;
+    if (!classic || !IsModestXml(text, bytes, source, limits)) return false;
     std::forward<Parse>(parse)();
     return true;
 }

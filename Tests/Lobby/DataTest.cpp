@@ -37,8 +37,21 @@ std::string RealRooms(int rooms) {
     return xml;
 }
 
-// An empty element, spelt in as many bytes as its tag must pay for.
-const std::string kPaidElement = "<a" + std::string(2 * RoomList::kBytesOfACount, ' ') + "/>";
+// As many of `room`, numbered from 1 at each "#", as a list of the download's size holds, in a game of keyword "k"
+// beside `others` before it.
+std::string Largest(std::string_view room, std::string_view others = {}, int* rooms = nullptr) {
+    constexpr std::string_view kHead = "<?xml version='1.0' encoding='GBK'?>\n<list>";
+    constexpr std::string_view kOurs = "<game keyword='k' treeid='33' nodeid='3070'>", kTail = "</game></list>";
+    std::string xml = std::string(kHead) + std::string(others) + std::string(kOurs);
+    for (int number = 1;; ++number) {
+        std::string each(room);
+        for (std::size_t at; (at = each.find('#')) != each.npos;) each.replace(at, 1, std::to_string(number));
+        if (xml.size() + each.size() + kTail.size() > RoomList::kLargestList) break;
+        xml += each;
+        if (rooms) *rooms = number;
+    }
+    return xml + std::string(kTail);
+}
 
 TEST_F(DataCache, KeepsTheRoomsAndIdsOfOurGameOnly) {
     LoadRoomList();
@@ -75,8 +88,7 @@ TEST(RoomList, ANestingDeeperThanAListNeedsIsUnreadableButALongListIsNot) {
     EXPECT_TRUE(RoomList::IsReadable(Repeated("<a>", kDeepest - 1) + RealRooms(3000) + Repeated("</a>", kDeepest - 1)));
     // In an 8-bit locale the parser could fold 0xDD into the version's "i" and read past the measure's bracket.
     const std::string folded =
-        "<?xml vers\xDDon='>'?><list>" +
-        Repeated("<a" + std::string(2 * RoomList::kBytesOfACount, ' ') + ">", RoomList::kMostTags - 2);
+        "<?xml vers\xDDon='>'?><list>" + Repeated("<a>", static_cast<int>(RoomList::kMostElements) - 1);
     for (const char* locale : support::kLocales) {
         const support::ProcessLocale inLocale(locale);
         ASSERT_TRUE(inLocale) << locale << " is missing: scripts/setup makes it";
@@ -92,34 +104,65 @@ TEST(RoomList, AnElementOfFarMoreAttributesThanARoomCarriesIsUnreadable) {
         return xml + "/>";
     };
     constexpr int kMost = RoomList::kMostAttributesOfAnElement;
-    EXPECT_TRUE(RoomList::IsReadable("<list>" + Repeated(room(kMost), RoomList::kMostAttributes / kMost) + "</list>"));
+    EXPECT_TRUE(RoomList::IsReadable("<list>" + Repeated(room(kMost), 1000) + "</list>"));
     EXPECT_FALSE(RoomList::IsReadable("<list>" + room(kMost + 1) + "</list>"));
     EXPECT_FALSE(RoomList::IsReadable("<list>" + Repeated(room(2), 10) + room(kMost + 1) + "</list>"));
 }
 
-// A list lists no more rooms than attributes.
-TEST(RoomList, AListOfMoreTagsOrBytesThanItsBoundsIsUnreadable) {
-    const auto list = [](std::string_view rooms) { return "<list>" + std::string(rooms) + "</list>"; };
-    EXPECT_TRUE(RoomList::IsReadable(list(Repeated(kPaidElement, RoomList::kMostTags - 2))));
-    EXPECT_FALSE(RoomList::IsReadable(list(Repeated(kPaidElement, RoomList::kMostTags - 1))));
-    EXPECT_FALSE(RoomList::IsReadable(list(std::string(RoomList::kLargestList, ' '))));
+// Each node and each attribute costs the parser about the same however few bytes spell it, so the list bounds them
+// in all, and its bytes.
+TEST(RoomList, AListOfMoreElementsCountsOrBytesThanItsBoundsIsUnreadable) {
+    const auto list = [](std::string_view inside) { return "<list>" + std::string(inside) + "</list>"; };
+    constexpr int kMostElements = static_cast<int>(RoomList::kMostElements);
+    EXPECT_TRUE(RoomList::IsReadable(list(Repeated("<r/>", kMostElements - 1))));
+    EXPECT_FALSE(RoomList::IsReadable(list(Repeated("<r/>", kMostElements))));
+
+    // Elements of sixteen attributes, each a count, with the list's own, and comments for the rest.
+    const auto ofCounts = [&](std::size_t counts) {
+        const std::string room = "<r a=1 b=1 c=1 d=1 e=1 f=1 g=1 h=1 i=1 j=1 k=1 l=1 m=1 n=1 o=1 p=1/>";
+        const int rooms = static_cast<int>((counts - 1) / 17);
+        return list(Repeated(room, rooms) + Repeated("<!---->", static_cast<int>(counts - 1 - 17 * rooms)));
+    };
+    EXPECT_TRUE(RoomList::IsReadable(ofCounts(RoomList::kMostCounts)));
+    EXPECT_FALSE(RoomList::IsReadable(ofCounts(RoomList::kMostCounts + 1)));
+    // Texts between the tags are nodes too.
+    EXPECT_FALSE(RoomList::IsReadable(list(Repeated("<r/>x", static_cast<int>(RoomList::kMostCounts / 2)))));
+
+    const std::string filled = list(std::string(RoomList::kLargestList - list("").size(), ' '));
+    EXPECT_TRUE(RoomList::IsReadable(filled));
+    EXPECT_FALSE(RoomList::IsReadable(filled + " "));
 }
 
-// Each element and attribute costs the parser the same however few bytes spell it, so a list pays for them in bytes.
-TEST(RoomList, AListFarDenserInTagsOrAttributesThanRealRoomsIsUnreadable) {
-    constexpr std::string_view kHead = "<list><game keyword='k'>", kTail = "</game></list>";
-    const std::string real = std::string(kHead) + RealRooms(300) + std::string(kTail);
-    const auto asLong = [&](std::string_view unit) {
-        std::string rooms(kHead);
-        while (rooms.size() + unit.size() + kTail.size() <= real.size()) rooms += unit;
-        return rooms + std::string(real.size() - rooms.size() - kTail.size(), ' ') + std::string(kTail);
+// However densely a lobby writes its rooms, with as many games as it has, a list within the download is read whole.
+TEST_F(DataCache, EveryRoomListThatALobbyCouldWriteWithinTheDownloadIsRead) {
+    const std::string kNewcomers = "\xD0\xC2\xCA\xD6";
+    const std::string sixteen =
+        "<r id='#' ip='1.1.1.1' port='1' caption='a' a='1' b='1' c='1' d='1' e='1' f='1' "
+        "g='1' h='1' i='1' j='1' k='1' l='1'/>";
+    const std::string signUp = "\n\t<room id='#' caption='" + kNewcomers +
+                               "' ip='10.0.0.1' port='40001' maxplayers='300' playtype='1' "
+                               "config='a=1;popupurl=http://10.0.0.1:8080/sign?room=#&amp;id=[NUMBERID]'/>";
+    std::string games;
+    for (int game = 0; game < 2000; ++game) {
+        games += "<game keyword='g" + std::to_string(game) + "' treeid='1' nodeid='2'><room id='1' caption='" +
+                 kNewcomers + "' ip='10.0.0.1' port='9000'/></game>";
+    }
+    const std::vector<std::pair<std::string, std::string>> shapes = {
+        {"<room id=\"#\" caption=\"" + kNewcomers + "\" ip=\"10.0.0.1\" port=\"9000\"></room>", ""},
+        {"<r id='#' ip='1.1.1.1' port='1' caption='a'/>", ""},
+        {sixteen, ""},
+        {signUp, ""},
+        {"<room id='#' caption='" + kNewcomers + "' ip='10.0.0.1' port='9000'/>", games},
     };
-    ASSERT_TRUE(RoomList::IsReadable(real));
-    EXPECT_TRUE(RoomList::IsReadable(asLong(kPaidElement)));
-    for (const std::string_view dense : {"<r/>", "<r/>x", "<r a='' b='' c=''/>", "<r caption='\xD0\xC2'/>"}) {
-        const std::string list = asLong(dense);
-        ASSERT_EQ(list.size(), real.size());
-        EXPECT_FALSE(RoomList::IsReadable(list)) << dense;
+    for (const auto& [room, others] : shapes) {
+        int rooms = 0;
+        const std::string xml = Largest(room, others, &rooms);
+        ASSERT_GT(xml.size() + 200, RoomList::kLargestList) << room;
+        const auto list = RoomList::Parse(xml, "k");
+        ASSERT_TRUE(list) << room;
+        EXPECT_EQ(list->names.size(), static_cast<std::size_t>(rooms)) << room;
+        EXPECT_EQ(list->attributes.back().at("id"), std::to_string(rooms)) << room;
+        EXPECT_LE(rooms, RoomList::kMostRooms);
     }
 }
 

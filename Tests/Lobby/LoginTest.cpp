@@ -1,6 +1,7 @@
 #include <zlib.h>
 
 #include "Engine/System/NextFrame.h"
+#include "Lobby/Data/RoomList.h"
 #include "OnlineTest.h"
 #include "Platform/SysFunc.h"
 
@@ -101,6 +102,23 @@ TEST_F(Login, RefusalsReachTheScreenAndUnreadableRepliesDoNot) {
                                             "login:4:请核对您的输入后重试。", "login:5:请补填用户信息"));
     EXPECT_THAT(server.TakeCommands(), ElementsAre(10113, 10115));
     EXPECT_STREQ(cache.get_ptID(), "pt");
+}
+
+// The compact rooms that a lobby may write, each with its end tag and nothing between them, fill the download.
+TEST_F(Login, EndsWithTheLargestRoomListThatALobbyWrites) {
+    std::string xml = "<list><game keyword='ZaDozUvOdu' treeid='33' nodeid='1'>";
+    int rooms = 0;
+    for (; xml.size() < RoomList::kLargestList - 100; ++rooms) {
+        xml += "<room id=\"" + std::to_string(rooms) +
+               "\" caption=\"\xD0\xC2\xCA\xD6\" ip=\"10.0.0.1\" port=\"9000\"></room>";
+    }
+    const std::string file = Packed(xml + "</game></list>");
+    ReachFileOffer();
+    Offer(kListName, file.size());
+    SendFile(file, kListName, 3000);
+
+    EXPECT_THAT(screens.Take(), ElementsAre("login:0:"));
+    EXPECT_EQ(lobby.GetRoomCount(), rooms);
 }
 
 TEST_F(Login, FailsWhenNoReadableRoomListComes) {

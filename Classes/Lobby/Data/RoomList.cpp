@@ -2,9 +2,10 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <span>
 
-#include "CardRules/BaseFunc.h"
 #include "Platform/SysFunc.h"
 #include "Platform/Text.h"
 #include "Platform/XmlNesting.h"
@@ -13,30 +14,16 @@ namespace {
 
 using platform::TextOf;
 
-// Whether the list keeps to its bounds of size, tags and attributes, in all and for its size. Every attribute has its
-// "=" and every element, comment or declaration its "<", and neither is counted short: one inside a value or a comment
-// costs the reader no more than any other byte and counts all the same. A text between tags is a node too, one at most
-// before each tag, which is why a tag counts twice. One pass over the bytes, before anything is parsed.
-bool KeepsToItsBounds(std::string_view xml) {
-    if (xml.size() > RoomList::kLargestList) return false;
-    std::size_t tags = 0, attributes = 0;
-    for (const char c : xml) {
-        tags += c == '<';
-        attributes += c == '=';
-    }
-    return tags <= RoomList::kMostTags && attributes <= RoomList::kMostAttributes &&
-           2 * tags + attributes <= RoomList::kCountsOfAnyList + xml.size() / RoomList::kBytesOfACount;
-}
-
 const TiXmlElement* ReadRoot(std::string_view xml, TiXmlDocument& document) {
-    if (!KeepsToItsBounds(xml)) return nullptr;
+    if (xml.size() > RoomList::kLargestList) return nullptr;
     // As UTF-8, the first byte of a Chinese character could swallow the quote that follows it.
     const std::string text(xml);
     const auto parse = [&] { document.Parse(text.c_str(), nullptr, TIXML_ENCODING_LEGACY); };
-    if (!platform::ParseModestXml(text, platform::XmlBytes::Legacy, "room list", parse,
-                                  RoomList::kMostAttributesOfAnElement, RoomList::kDeepestNesting)) {
-        return nullptr;
-    }
+    const platform::XmlLimits limits = {.mostAttributesOfAnElement = RoomList::kMostAttributesOfAnElement,
+                                        .deepest = RoomList::kDeepestNesting,
+                                        .mostElements = RoomList::kMostElements,
+                                        .mostCounts = RoomList::kMostCounts};
+    if (!platform::ParseModestXml(text, platform::XmlBytes::Legacy, "room list", parse, limits)) return nullptr;
     return document.Error() ? nullptr : document.RootElement();
 }
 
@@ -45,48 +32,58 @@ std::optional<std::string> OptionalAttribute(const TiXmlElement& element, const 
     return value ? std::optional<std::string>(value) : std::nullopt;
 }
 
-std::string Attribute(const TiXmlElement& element, const char* name) {
-    return std::string(TextOf(element.Attribute(name)));
-}
-
-std::string SignUpUrl(const std::string& config) {
+// The first item of the room's config, between semicolons, that asks for a sign-up page.
+std::string SignUpUrl(std::string_view config) {
     constexpr std::string_view kKey = "popupurl=";
     constexpr std::string_view kTail = "[NUMBERID]";
-    std::vector<std::string> items;
-    CBaseFunc::stovs(config, ";", items);
-    for (const std::string& item : items) {
-        if (item.starts_with(kKey) && item.ends_with(kTail)) {
-            return item.substr(kKey.size(), item.size() - kKey.size() - kTail.size()) + "%s";
+    for (std::size_t from = 0; from < config.size();) {
+        const std::size_t end = std::min(config.find(';', from), config.size());
+        const std::string_view item = config.substr(from, end - from);
+        if (item.size() >= kKey.size() + kTail.size() && item.starts_with(kKey) && item.ends_with(kTail)) {
+            return std::string(item.substr(kKey.size(), item.size() - kKey.size() - kTail.size())) + "%s";
         }
+        from = end + 1;
     }
     return {};
 }
 
-// Every text of the rooms that is shown or kept in UTF-8: each room's caption, then the value of each of its
-// attributes.
-std::vector<std::string_view> ChineseTexts(std::span<const TiXmlElement* const> rooms) {
-    std::vector<std::string_view> texts;
-    for (const TiXmlElement* room : rooms) {
-        texts.push_back(TextOf(room->Attribute("caption")));
-        for (const TiXmlAttribute* each = room->FirstAttribute(); each; each = each->Next()) {
-            texts.push_back(TextOf(each->Value()));
-        }
+// Takes the room's converted texts from `utf8`, one for each of its attributes in order. The room's name is its
+// caption as converted.
+void AddRoom(const TiXmlElement& room, std::vector<std::string>::iterator& utf8, RoomList& list) {
+    list.maxPlayers.emplace_back(TextOf(room.Attribute("maxplayers")));
+    const char* playType = room.Attribute("playtype");
+    list.playType = playType ? static_cast<int>(std::strtol(playType, nullptr, 10)) : 0;
+    list.signUpUrls.push_back(SignUpUrl(TextOf(room.Attribute("config"))));
+
+    std::string name;
+    RoomList::Attributes attributes;
+    for (const TiXmlAttribute* each = room.FirstAttribute(); each; each = each->Next(), ++utf8) {
+        if (std::string_view(each->Name()) == "caption") name = *utf8;
+        attributes.try_emplace(each->Name(), std::move(*utf8));
     }
-    return texts;
+    list.names.push_back(std::move(name));
+    if (!attributes.empty()) list.attributes.push_back(std::move(attributes));
 }
 
-// Takes the room's converted texts from `utf8`, in the order that ChineseTexts gave them.
-void AddRoom(const TiXmlElement& room, std::vector<std::string>::iterator& utf8, RoomList& list) {
-    list.names.push_back(std::move(*utf8++));
-    list.maxPlayers.push_back(Attribute(room, "maxplayers"));
-    list.playType = CBaseFunc::ston(Attribute(room, "playtype"));
-    list.signUpUrls.push_back(SignUpUrl(Attribute(room, "config")));
-
-    RoomList::Attributes attributes;
-    for (const TiXmlAttribute* each = room.FirstAttribute(); each; each = each->Next()) {
-        attributes[each->Name()] = std::move(*utf8++);
+// The value of each attribute of the rooms, the captions among them, goes through Java a batch of rooms at a time:
+// a trip for each text made a list of many rooms read slowly, and one for the whole list held its texts twice over.
+void AddRooms(std::span<const TiXmlElement* const> rooms, RoomList& list) {
+    constexpr std::size_t kBatchBytes = 64 * 1024;
+    std::vector<std::string_view> texts;
+    for (auto first = rooms.begin(); first != rooms.end();) {
+        texts.clear();
+        std::size_t bytes = 0;
+        auto last = first;
+        for (; last != rooms.end() && bytes < kBatchBytes; ++last) {
+            for (const TiXmlAttribute* each = (*last)->FirstAttribute(); each; each = each->Next()) {
+                texts.push_back(TextOf(each->Value()));
+                bytes += texts.back().size() + 1;
+            }
+        }
+        std::vector<std::string> utf8 = platform::ToUtf8(texts);
+        auto next = utf8.begin();
+        for (; first != last; ++first) AddRoom(**first, next, list);
     }
-    if (!attributes.empty()) list.attributes.push_back(std::move(attributes));
 }
 
 }  // namespace
@@ -113,12 +110,10 @@ std::optional<RoomList> RoomList::Parse(std::string_view xml, std::string_view k
         for (; room; room = room->NextSiblingElement()) rooms.push_back(room);
     }
 
-    // One trip through Java for the whole list: a trip for each text made a list of many bare rooms read slowly.
-    std::vector<std::string> utf8 = platform::ToUtf8(ChineseTexts(rooms));
-    auto next = utf8.begin();
     list.names.reserve(rooms.size());
     list.maxPlayers.reserve(rooms.size());
     list.signUpUrls.reserve(rooms.size());
-    for (const TiXmlElement* room : rooms) AddRoom(*room, next, list);
+    list.attributes.reserve(rooms.size());
+    AddRooms(rooms, list);
     return list;
 }

@@ -12,25 +12,31 @@
 struct RoomList {
     using Attributes = std::map<std::string, std::string>;
 
-    // The XML reader recurses into every element, walks up to the document from each, and compares each attribute
-    // with every one before it in the same element, so a hostile list could overflow the stack or stall the game. A
-    // room carries seven attributes, and a list nests three levels (the list, its games, their rooms) with one to
-    // spare for anything a room holds. No more rooms are listed than have attributes, so the tags are bounded as the
-    // attributes are: a room of seven takes one tag, or two with its end tag. Bounding the attributes in each element
-    // and in the whole list, the tags, the nesting and the size bounds the time.
-    static constexpr int kMostAttributesOfAnElement = 16;
-    static constexpr int kMostAttributes = 30000;
-    static constexpr int kMostTags = kMostAttributes;
-    static constexpr int kDeepestNesting = 4;
+    // The XML reader recurses into every element, walks up to the document from each, compares each attribute with
+    // every one before it in the same element, and makes an object for each node and each attribute, however few
+    // bytes spell it: a hostile list could overflow the stack or stall the game. So a list is bounded in its size, its
+    // nesting, the attributes of an element, its elements and its counts (nodes and attributes), each in all and
+    // each from what a real list needs. The slowest list let through reads in about three times an ordinary list of
+    // the largest size, whatever its bytes spend on each count.
+
     // The largest file that the lobby downloads.
     static constexpr std::size_t kLargestList = 1'200'000;
-    // Each node and each attribute costs the reader, and the rooms' conversion, far more than a byte does, and about
-    // as much as one another, however few bytes spell it: a list pays for them in bytes. A tag counts twice, for its
-    // element and for the text that may follow it, an attribute once, and each count beyond the first few, which any
-    // list may spend, takes this many bytes of the list. A real room spends ten bytes or more on each count, and the
-    // densest list let through reads, per byte, about one and a half times as slowly as an ordinary one.
-    static constexpr std::size_t kBytesOfACount = 8;
-    static constexpr std::size_t kCountsOfAnyList = 64;
+    // A list nests three levels, the list, its games and their rooms, with one to spare for anything a room holds.
+    static constexpr int kDeepestNesting = 4;
+    // A room carries seven attributes; we allow far more.
+    static constexpr int kMostAttributesOfAnElement = 16;
+    // A room names its id, address, port and caption, and a game its keyword, tree and node: even with empty values
+    // and one-letter tags, as in <r id='' ip='' port='' caption=''/>, that takes more than this many bytes.
+    static constexpr std::size_t kSmallestElement = 30;
+    static constexpr std::size_t kMostElements = kLargestList / kSmallestElement;
+    // Beside the list and a game, every element of a list may be a room of ours.
+    static constexpr int kMostRooms = static_cast<int>(kMostElements) - 2;
+    // An attribute of a real list holds a name and a value, as ' a="1"' does in six bytes, and a real list spends
+    // more than that on each of its counts, elements too: even a room of sixteen attributes, one-letter names and
+    // one-character values beside its id, address, port and caption, spends 117 bytes on its seventeen counts. White
+    // space between the tags makes no node.
+    static constexpr std::size_t kBytesOfACount = 6;
+    static constexpr std::size_t kMostCounts = kLargestList / kBytesOfACount;
 
     // Nothing when the text is not such a file. Without a game of that keyword the list is empty.
     static std::optional<RoomList> Parse(std::string_view xml, std::string_view keyword);

@@ -150,26 +150,34 @@ std::string ConverString(const char* text, const char* sourceCharset) {
 std::vector<std::string> ConverStrings(std::span<const std::string_view> texts, const char* sourceCharset) {
     // A batch of about this many bytes asks little of Java's heap, and few batches make a list.
     constexpr std::size_t kBatchBytes = 64 * 1024;
-    std::vector<std::string> converted;
-    converted.reserve(texts.size());
+    std::vector<std::string> converted(texts.size());
     const platform::JavaCall call("GetInfoFormJava", "(I)Ljava/lang/String;");
-    if (!call) {
-        converted.resize(texts.size());
-        return converted;
-    }
-    for (std::size_t first = 0; first < texts.size();) {
-        std::size_t bytes = 0, last = first;
-        while (last < texts.size() && (last == first || bytes + texts[last].size() < kBatchBytes)) {
-            bytes += texts[last++].size() + 1;
-        }
-        const std::span batch = texts.subspan(first, last - first);
-        if (auto pieces = ConvertJoined(call.Env(), batch, sourceCharset, TargetCharset(sourceCharset))) {
-            std::ranges::move(*pieces, std::back_inserter(converted));
+    if (!call) return converted;
+    const char* target = TargetCharset(sourceCharset);
+    // ASCII reads the same in both charsets, so only the other texts make the trip.
+    std::vector<std::size_t> foreign;
+    for (std::size_t index = 0; index < texts.size(); ++index) {
+        const std::string_view text = texts[index];
+        const std::string_view field = text.substr(0, std::min(text.find('\0'), text.size()));
+        if (std::ranges::all_of(field, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+            converted[index] = KeptConversion(field, target);
         } else {
+            foreign.push_back(index);
+        }
+    }
+    std::vector<std::string_view> batch;
+    for (std::size_t first = 0; first < foreign.size();) {
+        std::size_t bytes = 0, last = first;
+        batch.clear();
+        while (last < foreign.size() && (last == first || bytes + texts[foreign[last]].size() < kBatchBytes)) {
+            batch.push_back(texts[foreign[last]]);
+            bytes += texts[foreign[last++]].size() + 1;
+        }
+        auto pieces = ConvertJoined(call.Env(), batch, sourceCharset, target);
+        for (std::size_t each = 0; each < batch.size(); ++each) {
             // Java could not take the batch whole, which is no reason to lose its texts.
-            for (const std::string_view text : batch) {
-                converted.push_back(ConverString(std::string(text).c_str(), sourceCharset));
-            }
+            converted[foreign[first + each]] =
+                pieces ? std::move((*pieces)[each]) : ConverString(std::string(batch[each]).c_str(), sourceCharset);
         }
         first = last;
     }
