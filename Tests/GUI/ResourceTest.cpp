@@ -155,6 +155,23 @@ TEST(Xml, TheNestingIsCountedAsTheParserReachesIt) {
     EXPECT_EQ(platform::XmlNesting(deep, XmlBytes::Utf8, 10), 11);
 }
 
+// The parser makes an object for each of them, and none for white space between tags or for an end tag.
+TEST(Xml, EveryNodeAndAttributeThatTheParserBeginsIsCounted) {
+    const struct {
+        std::string text;
+        std::size_t elements, counts;
+    } texts[] = {
+        {"<?xml version='1.0'?><a b='1' c=2>text<!-- c --><![CDATA[x]]><!DOCTYPE d><d/></a>", 2, 9},
+        {"<a>\n  <b/> <c></c>\t</a>", 3, 3},
+        {"<a v='1' v='2'/><b/>", 2, 4},
+        {"<a><b x='1' y", 2, 4},
+    };
+    for (const auto& [text, elements, counts] : texts) {
+        const platform::XmlShape shape = platform::MeasureXml(text, platform::XmlBytes::Utf8);
+        EXPECT_EQ(std::pair(shape.elements, shape.counts), std::pair(elements, counts)) << text;
+    }
+}
+
 // The virtual machine puts the process in the user's locale. In an 8-bit one the parser could fold a byte into the
 // declaration's version and read on past the bracket where the measure stopped, forty thousand elements deep.
 TEST(Xml, NoLocaleLetsTheParserReadOnWhereTheMeasureStopped) {

@@ -35,9 +35,12 @@ platform::XmlShape ParsedShape(const TiXmlDocument& document) {
     int depth = 0;
     const TiXmlNode* node = document.FirstChild();
     while (node) {
+        ++shape.counts;
         if (const TiXmlElement* element = node->ToElement()) {
             shape.nesting = std::max(shape.nesting, depth + 1);
             shape.mostAttributes = std::max(shape.mostAttributes, AttributeCount(*element));
+            ++shape.elements;
+            shape.counts += static_cast<std::size_t>(AttributeCount(*element));
         }
         if (const TiXmlNode* child = node->FirstChild()) {
             node = child;
@@ -87,11 +90,13 @@ public:
         TiXmlDocument document;
         document.Parse(copy.c_str(), nullptr, bytes == XmlBytes::Utf8 ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_LEGACY);
         const platform::XmlShape reached = ParsedShape(document);
-        if (reached.nesting > measured.nesting || reached.mostAttributes > measured.mostAttributes) {
+        if (reached.nesting > measured.nesting || reached.mostAttributes > measured.mostAttributes ||
+            reached.elements > measured.elements || reached.counts > measured.counts) {
             std::fprintf(stderr,
-                         "The parser nested %d elements deep with at most %d attributes, and the measure said %d "
-                         "and %d.\n",
-                         reached.nesting, reached.mostAttributes, measured.nesting, measured.mostAttributes);
+                         "The parser nested %d elements deep with at most %d attributes, and made %zu elements and %zu "
+                         "nodes and attributes; the measure said %d, %d, %zu and %zu.\n",
+                         reached.nesting, reached.mostAttributes, reached.elements, reached.counts, measured.nesting,
+                         measured.mostAttributes, measured.elements, measured.counts);
             std::abort();
         }
         return !document.Error();
