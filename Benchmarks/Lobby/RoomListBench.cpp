@@ -47,9 +47,11 @@ std::string OrdinaryList() {
 
 // As many of `unit` as the list's bounds let it hold between `open` and `close`, inside our game.
 std::string Densest(std::string_view unit, std::string_view open = {}, std::string_view close = {}) {
-    // What the unit adds, measured inside an element of its own.
-    const platform::XmlShape each = Shape("<a>" + std::string(unit) + "</a>");
-    const std::size_t elements = each.elements - 1, counts = each.counts - 1;
+    // What the unit adds to a list.
+    const std::string empty = std::string(kHead) + std::string(kTail);
+    const platform::XmlShape without = Shape(empty),
+                             with = Shape(std::string(kHead) + std::string(unit) + std::string(kTail));
+    const std::size_t elements = with.elements - without.elements, counts = with.counts - without.counts;
     std::string xml = std::string(kHead) + std::string(open);
     const std::string end = std::string(close) + std::string(kTail);
     platform::XmlShape shape = Shape(xml + end);
@@ -102,6 +104,12 @@ BENCHMARK_CAPTURE(ReadRoomList, ManyAttributes, Densest(SixteenAttributes("1")))
 BENCHMARK_CAPTURE(ReadRoomList, ManyChineseValues, Densest(SixteenAttributes(kChinese)))->Unit(benchmark::kMillisecond);
 // The parser compares each attribute with every one before it in its element.
 BENCHMARK_CAPTURE(ReadRoomList, LongAlikeNames, Densest(SixteenAttributes("1", 64)))->Unit(benchmark::kMillisecond);
+// As many rooms as a list may hold, with the attributes that are left to each.
+BENCHMARK_CAPTURE(ReadRoomList, ManyRooms, Densest("<r a=1 b=1 c=1 d=1/>"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadRoomList, ManyRoomsOfChineseValues,
+                  Densest("<r a=" + std::string(kChinese) + " b=" + std::string(kChinese) +
+                          " c=" + std::string(kChinese) + " d=" + std::string(kChinese) + "/>"))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReadRoomList, BareRooms, Densest("<r/>"))->Unit(benchmark::kMillisecond);
 // Each text between the rooms is a node of its own.
 BENCHMARK_CAPTURE(ReadRoomList, RoomsBetweenTexts, Densest("<r a=1/>x"))->Unit(benchmark::kMillisecond);

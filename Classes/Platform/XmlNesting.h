@@ -1,8 +1,8 @@
 // How deep the XML parser nests elements while it reads a text. It recurses into every element, and so do its
 // destructor and every walk of the document, so that thousands of nested tags would overflow the stack: each reader of
 // XML measures the nesting before it parses. The parser also compares each attribute with every one before it in the
-// same element, so that one element of thousands of attributes stalls the game: a reader of outside text bounds that
-// too.
+// same element, so that one element of thousands of attributes stalls the game, and makes an object for every node
+// and attribute, so that a text of a million tiny ones takes long: a reader of outside text bounds those too.
 #pragma once
 
 #include <locale.h>
@@ -24,8 +24,9 @@ constexpr int kDeepestXmlNesting = 256;
 
 // What the parser meets in a text, as far as it reads it.
 struct XmlShape {
-    // Every element, every other node (a text, comment, declaration or the like) and every attribute that the parser
-    // begins to read: each costs it an allocation or two, however few bytes spell it. End tags are no nodes.
+    // The elements that the parser begins to read, and all that it begins to read: elements, other nodes (texts,
+    // comments, declarations and the like) and attributes. Each costs it an object, however few bytes spell it; white
+    // space between tags and end tags make none.
     std::size_t elements = 0;
     std::size_t counts = 0;
     // The deepest nesting of elements, counted until it passes the bound that was asked for.

@@ -178,7 +178,8 @@ TEST_F(DataCache, EveryCaptionReadsAsItsOwnConversionGivesIt) {
                       "a\xD0",
                       "\x80\xFF\xA1",
                       "\x81\x40\xFE\xFE",
-                      "\xA1\xA1\xB0"};
+                      "\xA1\xA1\xB0",
+                      std::string(1500, 'a')};
     std::string longCaption;
     while (longCaption.size() < 3000) longCaption += kNewcomers;
     // Longer than a name may be, and enough of them to take several trips.

@@ -32,7 +32,8 @@ std::optional<std::string> OptionalAttribute(const TiXmlElement& element, const 
     return value ? std::optional<std::string>(value) : std::nullopt;
 }
 
-// The first item of the room's config, between semicolons, that asks for a sign-up page.
+// The address of the sign-up page that the first such item of the room's config names, between semicolons, ending
+// in "%s" for the numeric id; empty when no item names one.
 std::string SignUpUrl(std::string_view config) {
     constexpr std::string_view kKey = "popupurl=";
     constexpr std::string_view kTail = "[NUMBERID]";
