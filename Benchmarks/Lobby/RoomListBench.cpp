@@ -3,7 +3,9 @@
 // as it may on what costs the reader most: elements, attributes, texts and other nodes, each in as few bytes as the
 // parser takes them, values that must go through Java, deep nesting, long captions, and the rooms of many games.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
+#include <algorithm>
 #include <string>
 
 #include "Lobby/Data/RoomList.h"
@@ -73,29 +75,54 @@ std::string SixteenAttributes(std::string_view value, std::size_t length = 1) {
     return room + "/>";
 }
 
-void Read(benchmark::State& state, const std::string& xml) {
-    Java();
-    std::size_t rooms = 0;
-    for (auto _ : state) {
+// The time this thread has run, which other work on the machine does not lengthen.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Milliseconds of this thread that a read of `xml` takes, list and all.
+double TimedRead(const std::string& xml, std::size_t& rooms) {
+    const double start = ThreadMilliseconds();
+    {
         const auto list = RoomList::Parse(xml, "ddz");
-        if (!list || !list->hasGame) return state.SkipWithError("the list was refused");
-        rooms = list->names.size();
+        rooms = list && list->hasGame ? list->names.size() : 0;
         benchmark::DoNotOptimize(list);
     }
-    const platform::XmlShape shape = Shape(xml);
+    return ThreadMilliseconds() - start;
+}
+
+// Reads `xml` in each iteration and, out of the time that is measured, an ordinary list beside it: the two alternate,
+// so that whatever else runs on the machine slows both alike.
+void Read(benchmark::State& state, const std::string& xml, bool besideAnOrdinary) {
+    Java();
+    static const std::string kOrdinary = OrdinaryList();
+    std::size_t rooms = 0;
+    double spent = 0, ordinary = 0;
+    for (auto _ : state) {
+        spent += TimedRead(xml, rooms);
+        if (rooms == 0) return state.SkipWithError("the list was refused");
+        if (!besideAnOrdinary) continue;
+        state.PauseTiming();
+        std::size_t ordinaryRooms = 0;
+        ordinary += TimedRead(kOrdinary, ordinaryRooms);
+        state.ResumeTiming();
+    }
     state.counters["kilobytes"] = static_cast<double>(xml.size()) / 1024;
     state.counters["rooms"] = static_cast<double>(rooms);
-    state.counters["counts"] = static_cast<double>(shape.counts);
+    state.counters["counts"] = static_cast<double>(Shape(xml).counts);
+    if (besideAnOrdinary) state.counters["timesTheOrdinary"] = spent / ordinary;
 }
 
 void ReadOrdinaryRoomList(benchmark::State& state) {
-    Read(state, OrdinaryList());
+    Read(state, OrdinaryList(), false);
     state.SetLabel("the measure of the others");
 }
 BENCHMARK(ReadOrdinaryRoomList)->Unit(benchmark::kMillisecond);
 
 void ReadRoomList(benchmark::State& state, const std::string& xml) {
-    Read(state, xml);
+    Read(state, xml, true);
     state.SetLabel("3 times an ordinary list");
 }
 // Each attribute as short as the parser takes it.

@@ -1,7 +1,6 @@
 #include "Platform/Bridge/JniBridge.h"
 
 #include <algorithm>
-#include <iterator>
 #include <optional>
 
 #include "Engine/System/JavaVm.h"

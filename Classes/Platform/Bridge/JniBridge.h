@@ -38,6 +38,7 @@ std::string NDKStringConvert(JNIEnv* env, jstring text, const char* charset);
 // From "GB2312" to UTF-8, and from any other charset to GB2312.
 std::string ConverString(const char* text, const char* sourceCharset);
 // Each text as ConverString gives it, up to its first zero byte, in a few trips through Java rather than one for each.
+// A text of ASCII alone, which reads the same in either charset, makes no trip; without Java every text is empty.
 std::vector<std::string> ConverStrings(std::span<const std::string_view> texts, const char* sourceCharset);
 
 namespace platform {
