@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <time.h>
 
-#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "Lobby/Data/RoomList.h"
@@ -82,12 +82,13 @@ double ThreadMilliseconds() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-// Milliseconds of this thread that a read of `xml` takes, list and all.
-double TimedRead(const std::string& xml, std::size_t& rooms) {
+// Milliseconds of this thread that a read of `xml` takes, list and all; nothing when the list is refused.
+std::optional<double> TimedRead(const std::string& xml, std::size_t& rooms) {
     const double start = ThreadMilliseconds();
     {
         const auto list = RoomList::Parse(xml, "ddz");
-        rooms = list && list->hasGame ? list->names.size() : 0;
+        if (!list || !list->hasGame) return std::nullopt;
+        rooms = list->names.size();
         benchmark::DoNotOptimize(list);
     }
     return ThreadMilliseconds() - start;
@@ -101,12 +102,13 @@ void Read(benchmark::State& state, const std::string& xml, bool besideAnOrdinary
     std::size_t rooms = 0;
     double spent = 0, ordinary = 0;
     for (auto _ : state) {
-        spent += TimedRead(xml, rooms);
-        if (rooms == 0) return state.SkipWithError("the list was refused");
+        const auto read = TimedRead(xml, rooms);
+        if (!read) return state.SkipWithError("the list was refused");
+        spent += *read;
         if (!besideAnOrdinary) continue;
         state.PauseTiming();
         std::size_t ordinaryRooms = 0;
-        ordinary += TimedRead(kOrdinary, ordinaryRooms);
+        ordinary += TimedRead(kOrdinary, ordinaryRooms).value_or(0);
         state.ResumeTiming();
     }
     state.counters["kilobytes"] = static_cast<double>(xml.size()) / 1024;
