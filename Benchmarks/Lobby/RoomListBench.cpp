@@ -1,7 +1,8 @@
 // Reading the room list, with the Java part running to turn the texts from the Chinese charset: the slowest lists that
 // the guards let through beside an ordinary list of the largest size. Each shape spends as much of the list's bounds
 // as it may on what costs the reader most: elements, attributes, texts and other nodes, each in as few bytes as the
-// parser takes them, values that must go through Java, deep nesting, long captions, and the rooms of many games.
+// parser takes them, values that must go through Java, deep nesting, long captions, and the rooms of many games. Each
+// counts how many times an ordinary list, read in turn with it, its read takes.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -136,8 +137,8 @@ BENCHMARK_CAPTURE(ReadRoomList, LongAlikeNames, Densest(SixteenAttributes("1", 6
 // As many rooms as a list may hold, with the attributes that are left to each.
 BENCHMARK_CAPTURE(ReadRoomList, ManyRooms, Densest("<r a=1 b=1 c=1 d=1/>"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReadRoomList, ManyRoomsOfChineseValues,
-                  Densest("<r a=" + std::string(kChinese) + " b=" + std::string(kChinese) +
-                          " c=" + std::string(kChinese) + " d=" + std::string(kChinese) + "/>"))
+                  Densest("<r caption=" + std::string(kChinese) + " a=" + std::string(kChinese) +
+                          " b=" + std::string(kChinese) + " c=" + std::string(kChinese) + "/>"))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReadRoomList, BareRooms, Densest("<r/>"))->Unit(benchmark::kMillisecond);
 // Each text between the rooms is a node of its own.
