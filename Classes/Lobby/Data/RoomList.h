@@ -16,8 +16,8 @@ struct RoomList {
     // every one before it in the same element, and makes an object for each node and each attribute, however few
     // bytes spell it: a hostile list could overflow the stack or stall the game. So a list is bounded in its size, its
     // nesting, the attributes of an element, its elements and its counts (nodes and attributes), each in all and
-    // each from what a real list needs. The slowest list let through reads in about three times an ordinary list of
-    // the largest size, whatever its bytes spend on each count.
+    // each from what a real list needs. The slowest list let through reads in less than three times the time of an
+    // ordinary list of the largest size, however few bytes it spends on each count.
 
     // The largest file that the lobby downloads.
     static constexpr std::size_t kLargestList = 1'200'000;
@@ -29,7 +29,7 @@ struct RoomList {
     // and one-letter tags, as in <r id='' ip='' port='' caption=''/>, that takes more than this many bytes.
     static constexpr std::size_t kSmallestElement = 30;
     static constexpr std::size_t kMostElements = kLargestList / kSmallestElement;
-    // Beside the list and a game, every element of a list may be a room of ours.
+    // The most rooms that our games can hold: beside the list and a game, every element of a list may be one.
     static constexpr int kMostRooms = static_cast<int>(kMostElements) - 2;
     // An attribute of a real list holds a name and a value, as ' a="1"' does in six bytes, and a real list spends
     // more than that on each of its counts, elements too: even a room of sixteen attributes, one-letter names and
