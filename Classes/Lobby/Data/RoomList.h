@@ -23,7 +23,7 @@ struct RoomList {
     static constexpr std::size_t kLargestList = 1'200'000;
     // A list nests three levels, the list, its games and their rooms, with one to spare for anything a room holds.
     static constexpr int kDeepestNesting = 4;
-    // A room carries seven attributes; we allow far more.
+    // A room carries seven attributes, and may carry more.
     static constexpr int kMostAttributesOfAnElement = 16;
     // A room names its id, address, port and caption, and a game its keyword, tree and node: even with empty values
     // and one-letter tags, as in <r id='' ip='' port='' caption=''/>, that takes more than this many bytes.
