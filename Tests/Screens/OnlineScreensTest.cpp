@@ -67,4 +67,38 @@ TEST_F(OnlineScreens, TheStoresFocusSurvivesASecondListAndFollowsTheRow) {
     EXPECT_FALSE(Get("KW_BTN_STORE_RIGHT").IsRender());
 }
 
+// A game may list a hundred thousand rooms. The screen asks only for those near its list's view, when it opens and
+// with each refresh of the counts; a room that comes into view shows its count and takes a tap.
+class ManyRooms : public ScreenStage {
+protected:
+    static constexpr int kRooms = 100'000;
+    // The rooms of the page in view and of those beside it, and a few to spare.
+    static constexpr int kNearView = 3 * 4 + 4;
+
+    ManyRooms() {
+        lobby->rooms = kRooms;
+        Walk({SCENE_MAINMENU, SCENE_LOGINING, SCENE_SITE});
+    }
+
+    static uiSitePanel& Rooms() { return Get<uiSitePanel>("KW_SITE_PANEL"); }
+    static std::string CountOf(UINT room) { return Rooms().GetTextInfo(room)->GetText(); }
+};
+
+TEST_F(ManyRooms, TheListAsksOnlyForTheRoomsNearItsView) {
+    EXPECT_LE(lobby->roomsAsked, kNearView);
+    EXPECT_EQ(CountOf(0), "...");
+
+    lobby->roomsAsked = 0;
+    lobby->players = 7;
+    for (int room = 0; room < kRooms; ++room) lobby->GetSite()->OnRoomInfo(room);
+    EXPECT_LE(lobby->roomsAsked, kNearView);
+    EXPECT_EQ(CountOf(1), "(7 人)");
+
+    app->Drag({800, 300}, {300, 300});
+    app->Step(2 * kSettleFrames);
+    EXPECT_EQ(CountOf(5), "(7 人)");
+    Tap(*Rooms().GetButton(5));
+    EXPECT_EQ(lobby->requests, (std::vector<std::string>{"enter 5"}));
+}
+
 }  // namespace

@@ -11,7 +11,7 @@
 #include "Screens/Base/uiRoot.h"
 #include "Support/TestApp.h"
 
-// Has two rooms and three products, and notes what it is asked to do.
+// Has two rooms unless told of more, and three products, and notes what it is asked to do.
 class QuietLobby : public CLobby {
 public:
     int Login(const std::string& name, const std::string& password, USERTYPE type) override {
@@ -23,10 +23,13 @@ public:
         info = user;
         return 1;
     }
-    int GetRoomCount() override { return 2; }
-    bool GetRoomInfo(int, RoomInfoX& info) override {
+    int GetRoomCount() override { return rooms; }
+    bool GetRoomInfo(int room, RoomInfoX& info) override {
+        ++roomsAsked;
         info.name = "新手场";
-        return true;
+        info.players = players;
+        info.maxPlayers = 100;
+        return room >= 0 && room < rooms;
     }
     int GetProductInfo(int index, ProductInfoX& product) override {
         product.description = "product " + std::to_string(index);
@@ -38,6 +41,9 @@ public:
     int LeaveGame() override { return Note("leave"); }
 
     std::vector<std::string> requests;
+    int rooms = 2;
+    int players = -1;
+    int roomsAsked = 0;
     PlayerInfoX user;
     int userType = -1;
     bool hasAddress = true;

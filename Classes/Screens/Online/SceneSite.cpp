@@ -1,5 +1,7 @@
 #include "Screens/Online/SceneSite.h"
 
+#include <algorithm>
+
 #include "Engine/System/Log.h"
 #include "Lobby/Web/HttpInvoke.h"
 #include "Platform/Bridge/ITV.h"
@@ -60,6 +62,7 @@ void SceneSite::OnTransitionFinished() {
 
 uiSite::~uiSite() {
     MsgBoxInvoke::ReleaseListener(this);
+    if (m_rooms) m_rooms->SetItemFiller({});
 }
 
 BOOL uiSite::OnCreate(LONG w, LONG h) {
@@ -87,17 +90,27 @@ void uiSite::OpenRoomList() {
     Show(kGiftButton, currentuser::Type() == ILobby::USERTYPE_RUSK);
 }
 
+// The panel makes the items of the rooms near its view alone, and has each filled as it makes it.
 void uiSite::ListRooms() {
     if (!m_rooms || !g_lpLobby) return;
-    const int count = g_lpLobby->GetRoomCount();
-    m_rooms->SetRoomCount(count);
-    for (int room = 0; room < count; ++room) {
-        RoomInfoX info;
-        if (!g_lpLobby->GetRoomInfo(room, info)) continue;
-        if (uiBMText* name = m_rooms->GetTextName(room)) name->SetText(info.name.c_str());
-        if (uiBMText* players = m_rooms->GetTextInfo(room)) players->SetText("...");
-        m_rooms->ArrangeButton(room);
+    const int count = std::max(g_lpLobby->GetRoomCount(), 0);
+    m_counted.assign(static_cast<std::size_t>(count), false);
+    m_rooms->SetItemFiller([this](UINT room) { ShowRoom(room); });
+    m_rooms->SetRoomCount(static_cast<UINT>(count));
+}
+
+// A room shows "..." until its count comes, and then the count, with the sign of a full room.
+void uiSite::ShowRoom(UINT room) {
+    RoomInfoX info;
+    if (!m_rooms || !g_lpLobby || !g_lpLobby->GetRoomInfo(static_cast<int>(room), info)) return;
+    const bool counted = room < m_counted.size() && m_counted[room];
+    if (uiBMText* name = m_rooms->GetTextName(room)) name->SetText(info.name.c_str());
+    if (uiBMText* players = m_rooms->GetTextInfo(room)) {
+        counted ? players->Format("(%d 人)", info.players) : players->SetText("...");
     }
+    GUI* full = m_rooms->GetMaxLogo(room);
+    if (full && counted) full->SetRender(info.players >= info.maxPlayers);
+    m_rooms->ArrangeButton(room);
 }
 
 void uiSite::ShowEnter(bool show) {
@@ -207,12 +220,11 @@ void uiSite::LeaveFor(int scene) {
     GoTo(scene);
 }
 
+// The lobby tells of every room at each refresh, but only the rooms whose items are made show anything yet.
 int uiSite::OnRoomInfo(int room) {
-    RoomInfoX info;
-    if (!m_rooms || !g_lpLobby || !g_lpLobby->GetRoomInfo(room, info)) return 1;
-    if (uiBMText* players = m_rooms->GetTextInfo(room)) players->Format("(%d 人)", info.players);
-    if (GUI* full = m_rooms->GetMaxLogo(room)) full->SetRender(info.players >= info.maxPlayers);
-    m_rooms->ArrangeButton(room);
+    if (!m_rooms || room < 0 || static_cast<std::size_t>(room) >= m_counted.size()) return 1;
+    m_counted[static_cast<std::size_t>(room)] = true;
+    m_rooms->RefillItem(static_cast<UINT>(room));
     return 1;
 }
 

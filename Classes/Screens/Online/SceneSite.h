@@ -2,6 +2,8 @@
 // It is also the first screen on a TV, and the one that reconnects after a lost link.
 #pragma once
 
+#include <vector>
+
 #include "Library/DRQ/Panels/uiSitePanel.h"
 #include "Screens/Base/LobbyRegistration.h"
 #include "Screens/Base/SceneCommon.h"
@@ -41,6 +43,7 @@ private:
     void OpenForTv();
     void OpenRoomList();
     void ListRooms();
+    void ShowRoom(UINT room);
 
     void RefreshRoomCounts();
     void ServeRequests();
@@ -53,6 +56,8 @@ private:
     void LeaveFor(int scene);
 
     GuiPtr<uiSitePanel> m_rooms;
+    // Whether the lobby has told of each room's count.
+    std::vector<bool> m_counted;
     // Each is 0 for never.
     DWORD m_countsAskedAt = 0;
     DWORD m_waitingSince = 0;

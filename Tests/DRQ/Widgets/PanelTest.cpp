@@ -25,11 +25,12 @@ protected:
     }
 
     // The index that the host hears; -1 unless it hears exactly one.
-    int TapItem(const GUI* part) {
-        Tap(Middle(part));
+    int TapItem(engine::Vec2 at) {
+        Tap(at);
         const support::Reports clicks = TakeReports(UICMD_BUTTON_CLICK);
         return clicks.size() == 1 && clicks[0].key == "PANEL" ? static_cast<int>(clicks[0].l) : -1;
     }
+    int TapItem(const GUI* part) { return TapItem(Middle(part)); }
 };
 
 TEST_F(Panels, SiteItemsAreMadeOnceAndAgainAfterClearing) {
@@ -59,6 +60,36 @@ TEST_F(Panels, SiteItemsAreMadeOnceAndAgainAfterClearing) {
     panel.SetRoomCount(1);
     EXPECT_EQ(panel.GetTextName(0)->GetParent(), panel.GetButton(0));
     EXPECT_EQ(panel.GetTextName(1), nullptr);
+}
+
+// A game may list a hundred thousand rooms. Only the items of the page in view and of those beside it are made, and
+// those that the view leaves are dropped; an item is made as it comes near, so that a tap on its pixels picks it.
+TEST_F(Panels, SiteMakesOnlyTheItemsNearItsView) {
+    constexpr UINT kRooms = 100'000;
+    constexpr UINT kTemplates = 2;
+    constexpr UINT kItemsOfThreePages = 3 * 4;
+    // Four items to a page: two columns, at 10 and 160 on each page of 300.
+    auto& panel = BuildPanel<uiSitePanel>("Type='SitePanel' DragDrop='1' SizeStyle='2' DisX='150' DisY='100'",
+                                          std::string(kItem) + "<GUI Type='BMText' Key='KW_SITE_NAME_TEXT'/>");
+    panel.SetRoomCount(kRooms);
+    ASSERT_EQ(panel.GetButtonCount(), kRooms);
+    EXPECT_LE(panel.GetChildTotal(), kTemplates + kItemsOfThreePages);
+    EXPECT_EQ(TapItem({60, 130}), 1);
+
+    Drag({250, 100}, {50, 100});
+    Step(65);
+    ASSERT_EQ(panel.GetStartPosX(), -300);
+    EXPECT_EQ(TapItem({210, 30}), 6);
+
+    // As far as a long drag could take it. An item that a caller reaches far from the view is made with its parts.
+    Step(65);
+    panel.SetStartPos(-300 * 3'000, 0);
+    Step();
+    EXPECT_LE(panel.GetChildTotal(), kTemplates + kItemsOfThreePages);
+    EXPECT_EQ(TapItem({210, 130}), 12'003);
+    ASSERT_NE(panel.GetButton(kRooms - 1), nullptr);
+    EXPECT_EQ(panel.GetTextName(kRooms - 1)->GetParent(), panel.GetButton(kRooms - 1));
+    EXPECT_EQ(panel.GetColCount(), 2U);
 }
 
 TEST_F(Panels, RoomSeatsSitOnTheirTablesAndBorrowTheTemplatesOfSeatZero) {

@@ -56,12 +56,25 @@ GUI* uiBrowse::GetButton(UINT index) const {
 }
 
 UINT uiBrowse::GetColCount() const {
-    GUI* first = GetButton(0);
+    const std::optional<LONG> first = ButtonLeft(0);
     if (!first) return 0;
-    if (m_buttons.size() == 1) return 1;
-    for (UINT index = 1; index < m_buttons.size(); ++index)
-        if (m_buttons[index] && m_buttons[index]->GetStartPosX() != first->GetStartPosX()) return index;
+    if (GetButtonCount() == 1) return 1;
+    for (UINT index = 1; index < GetButtonCount(); ++index) {
+        const std::optional<LONG> left = ButtonLeft(index);
+        if (left && *left != *first) return index;
+    }
     return 0;
+}
+
+std::optional<LONG> uiBrowse::ButtonLeft(UINT index) const {
+    const GUI* button = uiBrowse::GetButton(index);
+    return button ? std::optional(button->GetStartPosX()) : std::nullopt;
+}
+
+void uiBrowse::VisitMadeButtons(const std::function<bool(UINT index, GUI& item)>& visit) const {
+    for (UINT index = 0; index < m_buttons.size(); ++index) {
+        if (GUI* item = m_buttons[index].Get(); item && visit(index, *item)) return;
+    }
 }
 
 UINT uiBrowse::GetRowCount() const {
@@ -89,9 +102,17 @@ BOOL uiBrowse::CreateButton() {
     return TRUE;
 }
 
-bool uiBrowse::AddAnimatedButton() {
+std::unique_ptr<uiButton> uiBrowse::MakeAnimatedButton() const {
+    if (!m_buttonTemplate) return nullptr;
     auto button = std::make_unique<uiButton>();
-    if (!button->FromAnimate(kButtonCaption, m_buttonTemplate->GetResName(), nullptr)) return false;
+    if (!button->FromAnimate(kButtonCaption, m_buttonTemplate->GetResName(), nullptr)) return nullptr;
+    button->SetCapture(FALSE);
+    return button;
+}
+
+bool uiBrowse::AddAnimatedButton() {
+    std::unique_ptr<uiButton> button = MakeAnimatedButton();
+    if (!button) return false;
     AddButton(std::move(button));
     return true;
 }
@@ -103,22 +124,34 @@ void uiBrowse::AddButton(std::unique_ptr<GUI> button) {
 }
 
 BOOL uiBrowse::Arrange() {
-    GUI* first = GetButton(0);
+    GUI* first = uiBrowse::GetButton(0);
     if (!first) return FALSE;
-    const SIZE viewport = ViewportSize();
     const SIZE item = first->GetSize();
-
-    POINT place{m_startX, m_startY};
-    first->SetStartPos(place);
-    for (UINT index = 1; index < m_buttons.size(); ++index) {
-        place.y += m_distanceY;
-        if (place.y > viewport.cy - item.cy)
-            place = POINT{NextLine(place.x, m_distanceX, item.cx, m_startX, viewport.cx), m_startY};
-        if (m_buttons[index]) m_buttons[index]->SetStartPos(place);
+    const std::vector<POINT> places = ColumnPlaces(static_cast<UINT>(m_buttons.size()), item);
+    for (UINT index = 0; index < m_buttons.size(); ++index) {
+        if (m_buttons[index]) m_buttons[index]->SetStartPos(places[index]);
     }
-
-    SetSize(LengthFor(place.x + item.cx, viewport.cx), viewport.cy);
+    FitToColumns(places.back().x, item);
     return TRUE;
+}
+
+std::vector<POINT> uiBrowse::ColumnPlaces(UINT count, SIZE item) {
+    const SIZE viewport = ViewportSize();
+    std::vector<POINT> places;
+    places.reserve(count);
+    POINT place{m_startX, m_startY};
+    for (UINT index = 0; index < count; ++index) {
+        if (index > 0) place.y += m_distanceY;
+        if (index > 0 && place.y > viewport.cy - item.cy)
+            place = POINT{NextLine(place.x, m_distanceX, item.cx, m_startX, viewport.cx), m_startY};
+        places.push_back(place);
+    }
+    return places;
+}
+
+void uiBrowse::FitToColumns(LONG lastColumn, SIZE item) {
+    const SIZE viewport = ViewportSize();
+    SetSize(LengthFor(lastColumn + item.cx, viewport.cx), viewport.cy);
 }
 
 LONG uiBrowse::NextLine(LONG place, LONG distance, LONG itemLength, LONG start, LONG viewport) const {
@@ -127,9 +160,13 @@ LONG uiBrowse::NextLine(LONG place, LONG distance, LONG itemLength, LONG start, 
     return straddles ? end / viewport * viewport + start : place + distance;
 }
 
+// A control's side reads as kMostPixels at most, and one that is longer would be placed by a length that it does not
+// have: the content beyond stays out of reach rather than carry the whole panel off the screen.
 LONG uiBrowse::LengthFor(LONG content, LONG viewport) const {
-    const LONG length = std::max(content, viewport);
-    return IsPaged() && viewport > 0 ? (length + viewport - 1) / viewport * viewport : length;
+    const LONG length = std::clamp(content, viewport, std::max(viewport, kMostPixels));
+    if (!IsPaged() || viewport <= 0) return length;
+    const LONG pages = (length + viewport - 1) / viewport;
+    return std::min(pages, std::max(kMostPixels / viewport, LONG{1})) * viewport;
 }
 
 BOOL uiBrowse::CreateSign() {
@@ -200,15 +237,16 @@ void uiBrowse::OnDragTest(POINT* position) {
         ReleasePressedItem();
 }
 
+// An item that is not made is not in view, so no touch can reach it.
 std::optional<uiBrowse::ItemHit> uiBrowse::ItemUnderTouch() const {
     const POINT touch = GetCursorPos();
-    for (UINT index = 0; index < m_buttons.size(); ++index) {
-        GUI* item = GetButton(index);
-        if (!item) continue;
-        const RECT box = WorldBox(*item);
-        if (StrictlyInside(box, touch)) return ItemHit{index, item, POINT{touch.x - box.left, touch.y - box.top}};
-    }
-    return std::nullopt;
+    std::optional<ItemHit> hit;
+    VisitMadeButtons([&](UINT index, GUI& item) {
+        const RECT box = WorldBox(item);
+        if (StrictlyInside(box, touch)) hit = ItemHit{index, &item, POINT{touch.x - box.left, touch.y - box.top}};
+        return hit.has_value();
+    });
+    return hit;
 }
 
 // A cover takes every pixel that a touch on it would hit if it took touches itself, its edges included, so that a pixel

@@ -3,6 +3,7 @@
 // anywhere. A tap on an item reaches the owner as UICMD_BUTTON_CLICK with w 2 and l the item's index.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -26,8 +27,9 @@ public:
     void SetStartXHor(LONG x) { m_startX = x; }
     void SetStartYVer(LONG y) { m_startY = y; }
 
-    GUI* GetButton(UINT index) const;
-    UINT GetButtonCount() const { return static_cast<UINT>(m_buttons.size()); }
+    // A panel that makes its items only as they come into view makes the one asked for here.
+    virtual GUI* GetButton(UINT index) const;
+    virtual UINT GetButtonCount() const { return static_cast<UINT>(m_buttons.size()); }
     // The number of items in the first column; 0 when several items make only one column.
     UINT GetColCount() const;
     UINT GetRowCount() const;
@@ -47,10 +49,22 @@ public:
 protected:
     void ForgetParts() override;
 
+    // The left edge of an item in the panel, whether or not it has been made; none for an item that is missing.
+    virtual std::optional<LONG> ButtonLeft(UINT index) const;
+    // Each item that has been made, in order, until `visit` answers true. Touches look for items only among these.
+    virtual void VisitMadeButtons(const std::function<bool(UINT index, GUI& item)>& visit) const;
+
+    // Where the items go, one column after another from the first item's place; empty for no items.
+    std::vector<POINT> ColumnPlaces(UINT count, SIZE item);
+    // Wide enough for the last column, in whole pages if there are any, and as high as the viewport.
+    void FitToColumns(LONG lastColumn, SIZE item);
+    // An item's button, from the template's animation and taking no touches; null when it cannot be made.
+    std::unique_ptr<uiButton> MakeAnimatedButton() const;
+
     // These two work along either axis. Where the column or row after the one at `place` goes: one that would straddle
     // two pages goes to `start` on the second.
     LONG NextLine(LONG place, LONG distance, LONG itemLength, LONG start, LONG viewport) const;
-    // Enough for the content and for the viewport, in whole pages if there are any.
+    // Enough for the content and for the viewport, in whole pages if there are any, up to kMostPixels.
     LONG LengthFor(LONG content, LONG viewport) const;
 
     std::vector<GuiPtr<GUI>> m_buttons;
