@@ -68,7 +68,7 @@ TEST_F(OnlineScreens, TheStoresFocusSurvivesASecondListAndFollowsTheRow) {
 }
 
 // A game may list a hundred thousand rooms. The screen asks only for those near its list's view, when it opens and
-// with each refresh of the counts; a room that comes into view shows its count and takes a tap.
+// with each refresh of the counts; a room that comes into view shows its count, full or not, and takes a tap.
 class ManyRooms : public ScreenStage {
 protected:
     static constexpr int kRooms = 100'000;
@@ -89,14 +89,15 @@ TEST_F(ManyRooms, TheListAsksOnlyForTheRoomsNearItsView) {
     EXPECT_EQ(CountOf(0), "...");
 
     lobby->roomsAsked = 0;
-    lobby->players = 7;
+    lobby->players = 100;
     for (int room = 0; room < kRooms; ++room) lobby->GetSite()->OnRoomInfo(room);
     EXPECT_LE(lobby->roomsAsked, kNearView);
-    EXPECT_EQ(CountOf(1), "(7 人)");
+    EXPECT_EQ(CountOf(1), "(100 人)");
 
     app->Drag({800, 300}, {300, 300});
     app->Step(2 * kSettleFrames);
-    EXPECT_EQ(CountOf(5), "(7 人)");
+    EXPECT_EQ(CountOf(5), "(100 人)");
+    EXPECT_TRUE(Rooms().GetMaxLogo(5)->IsRender());
     Tap(*Rooms().GetButton(5));
     EXPECT_EQ(lobby->requests, (std::vector<std::string>{"enter 5"}));
 }

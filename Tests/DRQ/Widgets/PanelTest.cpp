@@ -81,7 +81,8 @@ TEST_F(Panels, SiteMakesOnlyTheItemsNearItsView) {
     ASSERT_EQ(panel.GetStartPosX(), -300);
     EXPECT_EQ(TapItem({210, 30}), 6);
 
-    // As far as a long drag could take it. An item that a caller reaches far from the view is made with its parts.
+    // Once the tap has let the row settle, as far as a long drag could take it. An item that a caller reaches far from
+    // the view is made with its parts.
     Step(65);
     panel.SetStartPos(-300 * 3'000, 0);
     Step();
