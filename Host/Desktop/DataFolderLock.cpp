@@ -29,6 +29,13 @@ void MakeFolder(const fs::path& folder) {
 
 }  // namespace
 
+FolderInUse::FolderInUse(const fs::path& folder)
+    : StartupError("the data folder " + folder.string() + " is in use by another copy of the game"), folder(folder) {}
+
+std::string FolderInUse::ForThePlayer() const {
+    return "斗地主已在另一个窗口中运行，\n正在使用数据文件夹：\n" + folder.string();
+}
+
 DataFolderLock::DataFolderLock(const fs::path& folder) {
     MakeFolder(folder);
     // Closed on exec, so that no program that the game starts, such as a browser, goes on holding the folder.
@@ -41,7 +48,7 @@ DataFolderLock::DataFolderLock(const fs::path& folder) {
     const int error = errno;
     ::close(descriptor);
     if (error == EWOULDBLOCK) {
-        throw FolderInUse("the data folder " + folder.string() + " is in use by another copy of the game");
+        throw FolderInUse(folder);
     }
     // A file system without locks still stores; only a second copy is not kept away.
     engine::LogError("Cannot lock the data folder %s: %s", folder.c_str(), std::strerror(error));

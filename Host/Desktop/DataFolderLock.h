@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "Desktop/StartupError.h"
 
@@ -12,7 +13,11 @@ namespace desktop {
 
 // Another copy of the game holds the folder.
 struct FolderInUse : StartupError {
-    using StartupError::StartupError;
+    explicit FolderInUse(const std::filesystem::path& folder);
+    // What the player reads in the box, in the game's own words.
+    std::string ForThePlayer() const;
+
+    std::filesystem::path folder;
 };
 
 class DataFolderLock {

@@ -18,6 +18,8 @@ namespace {
 constexpr int kWidth = 600;
 constexpr int kHeight = 400;
 constexpr auto kFrame = std::chrono::milliseconds(16);
+// The box shades what lies under it, and a window of its own has only this: the red of the menu's sky.
+constexpr engine::Color kBackdrop = engine::Color::FromRgb(0xC8452A);
 
 // SDL's stand-ins show nothing, so no one could close the box.
 bool IsSeen() {
@@ -40,7 +42,7 @@ void ShowStartupError(const std::string& line) {
         while (const auto event = display->Poll()) {
             if (event->kind == engine::InputEvent::Kind::Quit || box.Handle(*event)) return;
         }
-        engine::canvas::Clear();
+        engine::canvas::FillRect({0, 0, kWidth, kHeight}, kBackdrop);
         box.Draw();
         display->Present();
         std::this_thread::sleep_for(kFrame);

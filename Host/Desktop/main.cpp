@@ -38,7 +38,7 @@ int main(int argc, char** argv) try {
 } catch (const desktop::FolderInUse& refusal) {
     // The player has likely started the game twice from its desktop entry, and sees only the first window.
     std::cerr << "doudizhu: " << refusal.what() << '\n';
-    desktop::ShowStartupError(refusal.what());
+    desktop::ShowStartupError(refusal.ForThePlayer());
     return EXIT_FAILURE;
 } catch (const std::exception& failure) {
     std::cerr << "doudizhu: " << failure.what() << '\n';
