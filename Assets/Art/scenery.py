@@ -101,4 +101,4 @@ def riverside():
 picture("Scenery.Sunset", (WIDTH, HEIGHT), riverside(), opaque=True)
 picture("Scenery.Dusk", (WIDTH, HEIGHT), rect(0, 0, WIDTH, HEIGHT, 0, "#4a0c14") + group(riverside(), filter=blur(3))
         + rect(0, 0, WIDTH, HEIGHT, 0, radial("#2a060870", "#1c0406d0", radius=0.65))
-        + "".join(style.lantern(WIDTH / 2 + side * 552, 280, 0.75) for side in (-1, 1)), opaque=True)
+        + "".join(style.lantern(WIDTH / 2 + side * style.LANTERNS_APART / 2, 280, 0.75) for side in (-1, 1)), opaque=True)

@@ -189,6 +189,11 @@ def coin(x, y, radius):
               rect(-5.5, -5.5, 11, 11, 1, "#8a4d0c", stroke="#fff0b0", stroke_width=1.5), scale=radius / 20)
 
 
+# Backdrops are 1520 wide and centred, and screens from 5:4 to 16:9 show their middle 960 to 1140. Lanterns this far
+# apart hang beyond that, where only wider screens show them, and whole: an edge that fell across one cut it.
+LANTERNS_APART = 1250
+
+
 def lantern(x, y, scale=1):
     """A lit red lantern, 100 wide, centred on x, y and hanging from far above."""
     ribs = (ellipse(0, 0, rx, 40, stroke="#ffcf6a", stroke_opacity=0.55, stroke_width=1.3) for rx in (13, 28, 41))

@@ -10,11 +10,6 @@ BACKDROP = (1520, 800)
 SYMBOLS = "0123456789+−"
 
 
-# Screens from 5:4 to 16:9 show the middle 960 to 1140 of the wall. The lanterns hang beyond that, where only wider
-# screens show them, and whole; an edge that fell across one showed a red sliver.
-LANTERN_SPACING = 1250
-
-
 def room():
     """A tea house at night: a red wall, lit lattice windows and lanterns."""
     width, height = BACKDROP
@@ -24,7 +19,7 @@ def room():
     return (rect(0, 0, width, height, 0, down("#6a1412", (0.45, "#3e0a0a"), "#1c0606"))
             + group(*windows, filter=blur(1.6), opacity=0.75)
             + rect(0, 0, width, 420, 0, down("#1c060660", "#1c060600", "#1c0606a0"))
-            + "".join(style.lantern(width / 2 + side * LANTERN_SPACING / 2, 190, 0.85) for side in (-1, 1)))
+            + "".join(style.lantern(width / 2 + side * style.LANTERNS_APART / 2, 190, 0.85) for side in (-1, 1)))
 
 
 def table():

@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "DRQ/LayoutScene.h"
+#include "Engine/Graphics/Image.h"
+#include "Lanterns.h"
 #include "Support/BuildTree.h"
 
 namespace {
@@ -65,6 +67,49 @@ TEST_P(ScreenLayouts, BuildFromTheirOwnIndexWithEveryButtonInReach) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ScreenLayouts, testing::ValuesIn(kScreens),
                          [](const auto& test) { return std::string(test.param.layout); });
+
+const GUI* ControlShowing(const GUI& control, std::string_view picture) {
+    if (std::string_view(control.GetResName()) == picture) return &control;
+    for (UINT index = 0; index < control.GetChildTotal(); ++index) {
+        if (const GUI* found = ControlShowing(*control.GetChildByIndex(index), picture)) return found;
+    }
+    return nullptr;
+}
+
+// The dimmed town behind the register, help, settings, store and site screens is centred and wider than most
+// screens, and at 16:9 their edges cut its lanterns.
+TEST(Backdrop, NoScreenCutsALanternOfTheTownAtDusk) {
+    const auto dusk = engine::Image::Load(support::BuildTree() / "assets/Images/Scenery/Dusk.png");
+    ASSERT_TRUE(dusk);
+    const std::vector<RECT> lanterns = support::Lanterns(*dusk);
+    ASSERT_EQ(lanterns.size(), 2u);
+    support::LayoutScene scene({.width = 1920, .height = 1080, .shippedAssets = true});
+    GUI::LoadRes("Register.xml");
+
+    // A desktop's full screen is laid out as the largest class.
+    const std::pair<SIZE, const char*> screens[] = {
+        {{1920, 1080}, "1280-800"}, {{1280, 800}, "1280-800"}, {{1024, 768}, "1024-768"},
+        {{1024, 600}, "1024-600"},  {{960, 640}, "960-640"},   {{960, 540}, "960-540"},
+        {{854, 480}, "854-480"},    {{800, 480}, "800-480"},   {{480, 320}, "480-320"}};
+    for (const auto& [size, screenClass] : screens) {
+        SCOPED_TRACE(platform::Format("%dx%d", size.cx, size.cy));
+        scene.NewHost(size);
+        ASSERT_TRUE(scene.host->CreateCfgGui(scene.View(), "FrameworkConfig.xml", "KW_REGISTER"));
+        ASSERT_TRUE(scene.host->UpdateCfgGui(scene.View(), "FrameworkConfig.xml", "KW_REGISTER", screenClass));
+        scene.Step();
+        RECT screen, box;
+        scene.host->GetWorldRectInScale(screen);
+        const GUI* backdrop = ControlShowing(scene.Get(""), "Scenery.Dusk");
+        ASSERT_NE(backdrop, nullptr);
+        backdrop->GetWorldRectInScale(box);
+        const RECT shown = support::ShownOf(*dusk, box, screen);
+        for (const RECT& lantern : lanterns) {
+            EXPECT_TRUE(support::IsWhole(lantern, shown))
+                << "the lantern at x " << lantern.left << " to " << lantern.right << " is cut at x " << shown.left
+                << " to " << shown.right;
+        }
+    }
+}
 
 // The help's pages are pictures of their words, and the asset build keeps the words in each file as its description.
 std::string WordsOf(int page) {

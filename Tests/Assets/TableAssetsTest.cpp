@@ -17,6 +17,7 @@
 #include "Engine/Graphics/Image.h"
 #include "Engine/Graphics/Texture.h"
 #include "Engine/Text/BitmapFont.h"
+#include "Lanterns.h"
 #include "Library/GUI/Controls/Scrolling/uiScrollBar.h"
 #include "Library/GUI/Resources/CResMgr.h"
 #include "Support/BuildTree.h"
@@ -243,26 +244,11 @@ TEST_F(TableLayout, TheTaskAndTheBigFortuneReadWholeBesideTheResultAtEverySize) 
     }
 }
 
-// The lanterns are the only bright red on the wall. Each is a box in the picture's pixels.
-std::vector<RECT> Lanterns(const engine::Image& wall) {
-    const auto lit = [](engine::Color c) { return c.r >= 150 && 3 * c.g <= c.r && 3 * c.b <= c.r; };
-    std::vector<RECT> lanterns;
-    for (int x = 0; x < wall.width; ++x) {
-        for (int y = 0; y < wall.height; ++y) {
-            if (!lit(wall.At(x, y))) continue;
-            if (lanterns.empty() || lanterns.back().right < x) lanterns.push_back({x, y, x + 1, y + 1});
-            RECT& lantern = lanterns.back();
-            lantern = {lantern.left, std::min(lantern.top, LONG{y}), x + 1, std::max(lantern.bottom, LONG{y} + 1)};
-        }
-    }
-    return lanterns;
-}
-
 // The wall is wider than most screens and centred, and the screen's edge cut a lantern at 16:9.
 TEST_F(TableLayout, NoScreenCutsALanternOfTheWall) {
     const auto wall = engine::Image::Load(support::BuildTree() / "assets/Images/Game/Table.png");
     ASSERT_TRUE(wall);
-    const std::vector<RECT> lanterns = Lanterns(*wall);
+    const std::vector<RECT> lanterns = support::Lanterns(*wall);
     ASSERT_EQ(lanterns.size(), 2u);
 
     std::vector<std::pair<SIZE, std::string>> screens = {{kFullHD, ClassOf(kScreens[0])}};
@@ -279,13 +265,9 @@ TEST_F(TableLayout, NoScreenCutsALanternOfTheWall) {
         ASSERT_NE(art, nullptr);
         RECT box;
         art->GetWorldRectInScale(box);
-        // What of the wall shows, in its own pixels.
-        const double scale = double(wall->width) / (box.right - box.left);
-        const RECT shown = {LONG((screen.left - box.left) * scale), LONG((screen.top - box.top) * scale),
-                            LONG(std::ceil((screen.right - box.left) * scale)),
-                            LONG(std::ceil((screen.bottom - box.top) * scale))};
+        const RECT shown = support::ShownOf(*wall, box, screen);
         for (const RECT& lantern : lanterns) {
-            EXPECT_TRUE(Inside(lantern, shown) || !Overlap(lantern, shown))
+            EXPECT_TRUE(support::IsWhole(lantern, shown))
                 << "the lantern at x " << lantern.left << " to " << lantern.right << " is cut at x " << shown.left
                 << " to " << shown.right;
         }
