@@ -2,12 +2,14 @@
 // fall across a lantern, and a cut lantern shows as a red sliver at the edge.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "Engine/Graphics/Image.h"
-#include "Library/GUI/Basics/Geometry.h"
+#include "Library/GUI/GUI.h"
 
 namespace support {
 
@@ -26,20 +28,23 @@ inline std::vector<RECT> Lanterns(const engine::Image& backdrop) {
     return lanterns;
 }
 
-// What of a backdrop shows on the screen, in the picture's pixels, when the backdrop is drawn over `box`.
-inline RECT ShownOf(const engine::Image& backdrop, const RECT& box, const RECT& screen) {
+// Each lantern of the backdrop that `art` shows lies wholly in sight or wholly out of it.
+inline void ExpectNoLanternCut(const engine::Image& backdrop, const GUI& art, const RECT& screen) {
+    RECT box;
+    art.GetWorldRectInScale(box);
+    // What of the backdrop shows, in its own pixels.
     const double scale = double(backdrop.width) / (box.right - box.left);
-    return {LONG((screen.left - box.left) * scale), LONG((screen.top - box.top) * scale),
-            LONG(std::ceil((screen.right - box.left) * scale)), LONG(std::ceil((screen.bottom - box.top) * scale))};
-}
-
-// Wholly in sight or wholly out of it.
-inline bool IsWhole(const RECT& lantern, const RECT& shown) {
-    const bool inside = lantern.left >= shown.left && lantern.top >= shown.top && lantern.right <= shown.right &&
-                        lantern.bottom <= shown.bottom;
-    const bool apart = lantern.right <= shown.left || shown.right <= lantern.left || lantern.bottom <= shown.top ||
-                       shown.bottom <= lantern.top;
-    return inside || apart;
+    const RECT shown = {LONG((screen.left - box.left) * scale), LONG((screen.top - box.top) * scale),
+                        LONG(std::ceil((screen.right - box.left) * scale)),
+                        LONG(std::ceil((screen.bottom - box.top) * scale))};
+    for (const RECT& lantern : Lanterns(backdrop)) {
+        const bool inside = lantern.left >= shown.left && lantern.top >= shown.top && lantern.right <= shown.right &&
+                            lantern.bottom <= shown.bottom;
+        const bool apart = lantern.right <= shown.left || shown.right <= lantern.left || lantern.bottom <= shown.top ||
+                           shown.bottom <= lantern.top;
+        EXPECT_TRUE(inside || apart) << "the lantern at x " << lantern.left << " to " << lantern.right
+                                     << " is cut at x " << shown.left << " to " << shown.right;
+    }
 }
 
 }  // namespace support

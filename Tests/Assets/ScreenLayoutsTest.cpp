@@ -81,8 +81,7 @@ const GUI* ControlShowing(const GUI& control, std::string_view picture) {
 TEST(Backdrop, NoScreenCutsALanternOfTheTownAtDusk) {
     const auto dusk = engine::Image::Load(support::BuildTree() / "assets/Images/Scenery/Dusk.png");
     ASSERT_TRUE(dusk);
-    const std::vector<RECT> lanterns = support::Lanterns(*dusk);
-    ASSERT_EQ(lanterns.size(), 2u);
+    ASSERT_EQ(support::Lanterns(*dusk).size(), 2u);
     support::LayoutScene scene({.width = 1920, .height = 1080, .shippedAssets = true});
     GUI::LoadRes("Register.xml");
 
@@ -97,17 +96,11 @@ TEST(Backdrop, NoScreenCutsALanternOfTheTownAtDusk) {
         ASSERT_TRUE(scene.host->CreateCfgGui(scene.View(), "FrameworkConfig.xml", "KW_REGISTER"));
         ASSERT_TRUE(scene.host->UpdateCfgGui(scene.View(), "FrameworkConfig.xml", "KW_REGISTER", screenClass));
         scene.Step();
-        RECT screen, box;
+        RECT screen;
         scene.host->GetWorldRectInScale(screen);
         const GUI* backdrop = ControlShowing(scene.Get(""), "Scenery.Dusk");
         ASSERT_NE(backdrop, nullptr);
-        backdrop->GetWorldRectInScale(box);
-        const RECT shown = support::ShownOf(*dusk, box, screen);
-        for (const RECT& lantern : lanterns) {
-            EXPECT_TRUE(support::IsWhole(lantern, shown))
-                << "the lantern at x " << lantern.left << " to " << lantern.right << " is cut at x " << shown.left
-                << " to " << shown.right;
-        }
+        support::ExpectNoLanternCut(*dusk, *backdrop, screen);
     }
 }
 

@@ -248,8 +248,7 @@ TEST_F(TableLayout, TheTaskAndTheBigFortuneReadWholeBesideTheResultAtEverySize) 
 TEST_F(TableLayout, NoScreenCutsALanternOfTheWall) {
     const auto wall = engine::Image::Load(support::BuildTree() / "assets/Images/Game/Table.png");
     ASSERT_TRUE(wall);
-    const std::vector<RECT> lanterns = support::Lanterns(*wall);
-    ASSERT_EQ(lanterns.size(), 2u);
+    ASSERT_EQ(support::Lanterns(*wall).size(), 2u);
 
     std::vector<std::pair<SIZE, std::string>> screens = {{kFullHD, ClassOf(kScreens[0])}};
     for (const SIZE size : kScreens) screens.emplace_back(size, ClassOf(size));
@@ -263,14 +262,7 @@ TEST_F(TableLayout, NoScreenCutsALanternOfTheWall) {
             if (std::string_view(child->GetResName()) == "Game.Table") art = child;
         }
         ASSERT_NE(art, nullptr);
-        RECT box;
-        art->GetWorldRectInScale(box);
-        const RECT shown = support::ShownOf(*wall, box, screen);
-        for (const RECT& lantern : lanterns) {
-            EXPECT_TRUE(support::IsWhole(lantern, shown))
-                << "the lantern at x " << lantern.left << " to " << lantern.right << " is cut at x " << shown.left
-                << " to " << shown.right;
-        }
+        support::ExpectNoLanternCut(*wall, *art, screen);
     }
 }
 
