@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "GUI/Controls/ControlStage.h"
 #include "Library/GUI/Controls/Containers/uiCrop.h"
 #include "Library/GUI/Controls/Scrolling/uiBrowse.h"
@@ -9,8 +11,7 @@ namespace {
 class Panel : public ControlStage {
 protected:
     // Drags sideways by `step` in each of three frames, then waits until the panel rests.
-    void Swipe(float step, bool restFirst = false) {
-        engine::Vec2 finger{240, 280};
+    void Swipe(float step, bool restFirst = false, engine::Vec2 finger = {240, 280}) {
         app.Press(finger);
         for (int move = 0; move < 3; ++move) app.MoveTo(finger = finger + engine::Vec2{step, 0});
         if (restFirst) app.Step();
@@ -65,6 +66,29 @@ TEST_F(Panel, SettlesByItsStyleAndTheWayItWasReleased) {
         panel->SetScrollSizeStyle(c.style);
         Swipe(c.step, c.restFirst);
         EXPECT_EQ(panel->GetStartPos(), (POINT{c.settlesAt, 0})) << c.name;
+        panel->RemoveSelf(TRUE);
+    }
+}
+
+// Where the layout is scaled to fit the window, a fling is judged and thrown in the layout's units, so that the same
+// gesture leaves the content at the same place whatever the window's size.
+TEST_F(Panel, AFlingIsMeasuredInTheLayoutsUnitsAtAnyScale) {
+    struct Case {
+        float scale;
+        float windowPixelsAStep;
+        LONG settlesAt;
+    };
+    const Case cases[] = {{2, -24, -36 - 120}, {2, -20, -30}, {0.5F, -6, -36 - 120}, {0.5F, -5, -30}};
+    for (const Case& c : cases) {
+        owner->SetScale(c.scale);
+        auto* panel = Add<uiPanel>(SIZE{2000, 300}, {}, viewport);
+        panel->SetScrollSizeStyle(uiPanel::kScrollClamped);
+        // A finger on the part of the viewport that lies inside the window.
+        RECT shown;
+        viewport->GetWorldRectInScale(shown);
+        Swipe(c.windowPixelsAStep, false,
+              {std::max<LONG>(shown.left, 0) + 100.0F, std::max<LONG>(shown.top, 0) + 100.0F});
+        EXPECT_EQ(panel->GetStartPos(), (POINT{c.settlesAt, 0})) << c.scale << " " << c.windowPixelsAStep;
         panel->RemoveSelf(TRUE);
     }
 }

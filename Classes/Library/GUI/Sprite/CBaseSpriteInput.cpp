@@ -17,6 +17,16 @@ Vec2 ToEngineWorld(Vec2 windowPoint) {
     return CBaseSprite::convertToGL(windowPoint, float(CBaseSprite::WindowSize().cy));
 }
 
+// A step of the finger in a control's own units. Where the layout is scaled to fit the window, a window pixel is not
+// one of them, and a fling would be judged and thrown by the window's size.
+Vec2 OwnStep(const engine::Transform& toWorld, Vec2 from, Vec2 to) {
+    const engine::Transform toOwn = toWorld.Inverse();
+    const Vec2 step = ToEngineWorld(to) - ToEngineWorld(from);
+    const Vec2 own = toOwn.xAxis * step.x + toOwn.yAxis * step.y;
+    // The engine's y runs up, the controls' down.
+    return {own.x, -own.y};
+}
+
 Ref<CBaseSprite> SpriteOf(const GUI* control) {
     return control ? control->GetSprite() : nullptr;
 }
@@ -114,7 +124,7 @@ BOOL CBaseSprite::TouchesMoved(const Touch& touch) {
 
     const Vec2 own = getUINodePosOfTouch(touch);
     const POINT where = getPoint(own);
-    const Vec2 back = getPoint(getPoint(touch.previous - touch.position));
+    const Vec2 back = getPoint(getPoint(OwnStep(ToWorld(), touch.position, touch.previous)));
     TakeFocusOver(where);
     Tell(&GUI::OnToucheMove, getPoint(own + back), where);
     Tell(&GUI::OnMouseMove, where.x, where.y);
