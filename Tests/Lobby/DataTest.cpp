@@ -350,17 +350,21 @@ TEST_F(DataCache, UsageCountersAreDueOnceADayUntilTheServiceHasAnswered) {
     EXPECT_EQ(text, "1'1'1");
 }
 
-// Each file of a folder, by its path in the folder: its permissions and a checksum of its bytes.
+// Each file of a folder, by its path in the folder: its permissions and a checksum of its bytes. The Java part may be
+// renaming a picture into place meanwhile, so a file that has gone by the time it is read is left out.
 std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (!entry.is_regular_file()) continue;
+        std::error_code gone;
+        const std::filesystem::file_status status = entry.status(gone);
+        if (gone || !is_regular_file(status)) continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        if (!file) continue;
         std::ostringstream bytes;
-        bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+        bytes << file.rdbuf();
         std::ostringstream summary;
-        summary << std::oct << int(entry.status().permissions()) << ' ' << std::hex
-                << std::hash<std::string>{}(bytes.str());
-        files[relative(entry.path(), folder).string()] = summary.str();
+        summary << std::oct << int(status.permissions()) << ' ' << std::hex << std::hash<std::string>{}(bytes.str());
+        files[entry.path().lexically_relative(folder).string()] = summary.str();
     }
     return files;
 }
