@@ -69,7 +69,7 @@ void AddRoom(const TiXmlElement& room, std::vector<std::string>::iterator& utf8,
 // The value of each attribute of the rooms, the captions among them, goes through Java a batch of rooms at a time:
 // a trip for each text made a list of many rooms read slowly, and one for the whole list held its texts twice over.
 void AddRooms(std::span<const TiXmlElement* const> rooms, RoomList& list) {
-    constexpr std::size_t kBatchBytes = 64 * 1024;
+    constexpr std::size_t kBatchBytes = std::size_t{64} << 10;
     std::vector<std::string_view> texts;
     for (auto first = rooms.begin(); first != rooms.end();) {
         texts.clear();

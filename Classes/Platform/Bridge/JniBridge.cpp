@@ -148,7 +148,7 @@ std::string ConverString(const char* text, const char* sourceCharset) {
 
 std::vector<std::string> ConverStrings(std::span<const std::string_view> texts, const char* sourceCharset) {
     // A batch of about this many bytes asks little of Java's heap, and few batches make a list.
-    constexpr std::size_t kBatchBytes = 64 * 1024;
+    constexpr std::size_t kBatchBytes = std::size_t{64} << 10;
     std::vector<std::string> converted(texts.size());
     const platform::JavaCall call("GetInfoFormJava", "(I)Ljava/lang/String;");
     if (!call) return converted;
