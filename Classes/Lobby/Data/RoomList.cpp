@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <span>
 
+#include "Platform/Bridge/JniBridge.h"
 #include "Platform/SysFunc.h"
 #include "Platform/Text.h"
 #include "Platform/XmlNesting.h"
@@ -69,13 +70,12 @@ void AddRoom(const TiXmlElement& room, std::vector<std::string>::iterator& utf8,
 // The value of each attribute of the rooms, the captions among them, goes through Java a batch of rooms at a time:
 // a trip for each text made a list of many rooms read slowly, and one for the whole list held its texts twice over.
 void AddRooms(std::span<const TiXmlElement* const> rooms, RoomList& list) {
-    constexpr std::size_t kBatchBytes = std::size_t{64} << 10;
     std::vector<std::string_view> texts;
     for (auto first = rooms.begin(); first != rooms.end();) {
         texts.clear();
         std::size_t bytes = 0;
         auto last = first;
-        for (; last != rooms.end() && bytes < kBatchBytes; ++last) {
+        for (; last != rooms.end() && bytes < kBytesOfATrip; ++last) {
             for (const TiXmlAttribute* each = (*last)->FirstAttribute(); each; each = each->Next()) {
                 texts.push_back(TextOf(each->Value()));
                 bytes += texts.back().size() + 1;

@@ -147,8 +147,6 @@ std::string ConverString(const char* text, const char* sourceCharset) {
 }
 
 std::vector<std::string> ConverStrings(std::span<const std::string_view> texts, const char* sourceCharset) {
-    // A batch of about this many bytes asks little of Java's heap, and few batches make a list.
-    constexpr std::size_t kBatchBytes = std::size_t{64} << 10;
     std::vector<std::string> converted(texts.size());
     const platform::JavaCall call("GetInfoFormJava", "(I)Ljava/lang/String;");
     if (!call) return converted;
@@ -168,7 +166,7 @@ std::vector<std::string> ConverStrings(std::span<const std::string_view> texts, 
     for (std::size_t first = 0; first < foreign.size();) {
         std::size_t bytes = 0, last = first;
         batch.clear();
-        while (last < foreign.size() && (last == first || bytes + texts[foreign[last]].size() < kBatchBytes)) {
+        while (last < foreign.size() && (last == first || bytes + texts[foreign[last]].size() < kBytesOfATrip)) {
             batch.push_back(texts[foreign[last]]);
             bytes += texts[foreign[last++]].size() + 1;
         }

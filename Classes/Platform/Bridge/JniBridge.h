@@ -3,6 +3,7 @@
 
 #include <jni.h>
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -40,6 +41,9 @@ std::string ConverString(const char* text, const char* sourceCharset);
 // Each text as ConverString gives it, up to its first zero byte, in a few trips through Java rather than one for each.
 // A text of ASCII alone, which reads the same in either charset, makes no trip; without Java every text is empty.
 std::vector<std::string> ConverStrings(std::span<const std::string_view> texts, const char* sourceCharset);
+// The bytes of texts that one such trip takes: a batch of about this many asks little of Java's heap, and few batches
+// make a list.
+inline constexpr std::size_t kBytesOfATrip = std::size_t{64} << 10;
 
 namespace platform {
 

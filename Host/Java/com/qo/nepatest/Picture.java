@@ -35,6 +35,8 @@ final class Picture {
     /** The PNG of the most pixels at four bytes each, with room for the byte before each row, its chunks and tables. */
     static final int LARGEST_PNG = (int) (MOST_PIXELS * 4 + MOST_PIXELS / 16);
     static final int LONGEST_REASON = 200;
+    /** The core names each picture after its product, with this. */
+    private static final String SUFFIX = ".png";
     /** The decoder's answers beside 0, which comes with a PNG. */
     static final int REFUSED = 2;
     static final int FAILED = 3;
@@ -68,11 +70,8 @@ final class Picture {
 
     static { DEADLINES.setRemoveOnCancelPolicy(true); }
 
-    private static final String SUFFIX = ".png";
-
     private Picture() {}
 
-    /** The core names each picture after its product. */
     static boolean isPictureName(String name) { return name.length() > SUFFIX.length() && name.endsWith(SUFFIX); }
 
     static void store(byte[] bytes, Folder folder, String name) throws IOException {
