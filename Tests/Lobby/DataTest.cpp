@@ -1,4 +1,5 @@
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include "Engine/System/Files.h"
@@ -253,6 +254,30 @@ TEST_F(DataCache, ADamagedLastLoginFileIsReadWithinItsFields) {
     EXPECT_STREQ(cache.get_loginIP(), "1.2.3.4");
     EXPECT_STREQ(cache.get_loginPort(), "40");
     EXPECT_EQ(cache.get_brandID(), 0u);
+}
+
+// The settings at hand stay when what stands under the name is no file of its own, or one beyond any record.
+TEST_F(DataCache, ALastLoginFileOfAnotherKindIsNotRead) {
+    namespace fs = std::filesystem;
+    const support::TempFolder outside;
+    const std::string otherLogin = Body().Raw("10.9.9.9").Zeros(56).Raw("1").Zeros(839).bytes;
+    const fs::path elsewhere = outside.Write("config.cfg", otherLogin);
+    const fs::path file = engine::files::StoredPath(engine::files::kLastLoginFile);
+    const std::pair<const char*, std::function<void()>> odd[] = {
+        {"a link to a file outside", [&] { fs::create_symlink(elsewhere, file); }},
+        {"a file too large",
+         [&] {
+             std::ofstream(file) << otherLogin;
+             fs::resize_file(file, engine::files::kLargestStoredFile + 1);
+         }},
+    };
+    for (const auto& [kind, make] : odd) {
+        fs::remove_all(file);
+        make();
+        cache.set_loginIP("127.0.0.1");
+        cache.readLastLoginData();
+        EXPECT_STREQ(cache.get_loginIP(), "127.0.0.1") << kind;
+    }
 }
 
 TEST_F(DataCache, PlayersAreFoundBySeatAndBoundedInNumber) {

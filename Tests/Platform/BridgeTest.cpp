@@ -1,14 +1,11 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
-#include <condition_variable>
 #include <cstdio>
 #include <fstream>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <set>
-#include <thread>
 
 #include "Engine/System/Files.h"
 #include "Platform/Bridge/ITV.h"
@@ -21,12 +18,14 @@
 #include "Support/FullDisk.h"
 #include "Support/TestClock.h"
 #include "Support/TestJava.h"
+#include "Support/Watchdog.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using support::TestJava;
+using support::Watchdog;
 using testing::ElementsAre;
 using testing::Pair;
 
@@ -131,24 +130,6 @@ TEST(Storage, FileNamesCannotLeaveTheirFolder) {
     EXPECT_TRUE(SysFunc::LoadStorageData("channel.dat", text));
     EXPECT_EQ(text, "7");
 }
-
-// Whoever starts the Java part gives up unless it is ready in time, so that a start that hangs fails the test.
-class Watchdog {
-public:
-    explicit Watchdog(std::string what)
-        : m_thread([what = std::move(what)](std::stop_token ready) {
-              std::mutex mutex;
-              std::unique_lock lock(mutex);
-              if (std::condition_variable_any().wait_for(lock, ready, 20s, [&] { return ready.stop_requested(); })) {
-                  return;
-              }
-              std::fprintf(stderr, "%s did not end\n", what.c_str());
-              std::_Exit(EXIT_FAILURE);
-          }) {}
-
-private:
-    std::jthread m_thread;
-};
 
 TEST(Storage, OnlyAFileOfItsOwnIsReadAndAnythingElseIsSetAside) {
     const std::string good = "doudizhu storage 1\nKEY=linked\nend\n";

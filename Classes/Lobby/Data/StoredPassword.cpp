@@ -34,11 +34,11 @@ std::optional<std::string> ReadKey() {
     return key && key->size() == kKeySize ? key : std::nullopt;
 }
 
-// A key file of the wrong size opens nothing and is replaced; one that merely cannot be read now is kept.
+// A key file of the wrong size opens nothing and is replaced, and so is anything else that stands under its name: a
+// link could lead to any file of that size. A key file of its own that merely cannot be read now is kept.
 std::optional<std::string> ReadOrMakeKey() {
     if (auto key = ReadKey()) return key;
-    std::error_code missing;
-    if (std::filesystem::file_size(KeyFile(), missing) == kKeySize) return std::nullopt;
+    if (engine::files::StoredFileSize(engine::files::kPasswordKeyFile) == kKeySize) return std::nullopt;
     std::string key(kKeySize, '\0');
     if (RAND_priv_bytes(Bytes(key), kKeySize) != 1 || !engine::files::Write(KeyFile(), key)) return std::nullopt;
     return key;

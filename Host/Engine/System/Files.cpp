@@ -1,5 +1,7 @@
 #include "Engine/System/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -7,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "Engine/System/Log.h"
 
@@ -68,6 +71,75 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     return std::move(bytes).str();
 }
 
+class Descriptor {
+public:
+    Descriptor() = default;
+    explicit Descriptor(int descriptor) : m_descriptor(descriptor) {}
+    Descriptor(Descriptor&& other) noexcept : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(m_descriptor, other.m_descriptor);
+        return *this;
+    }
+    ~Descriptor() {
+        if (m_descriptor >= 0) ::close(m_descriptor);
+    }
+
+    explicit operator bool() const { return m_descriptor >= 0; }
+    int Get() const { return m_descriptor; }
+
+private:
+    int m_descriptor = -1;
+};
+
+bool IsOwnStoredFile(const struct stat& status) {
+    return S_ISREG(status.st_mode) && std::uintmax_t(status.st_size) <= kLargestStoredFile;
+}
+
+// The writable folder itself is the player's choice and may be reached through a link; nothing inside it is.
+Descriptor OpenFolderOf(const fs::path& name) {
+    if (name.empty() || name.is_absolute() || !name.has_filename()) return {};
+    const fs::path& top = g_writableFolder.empty() ? fs::path(".") : g_writableFolder;
+    Descriptor folder(::open(top.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    for (auto part = name.begin(); folder && std::next(part) != name.end(); ++part) {
+        if (*part == "..") return {};
+        if (*part == ".") continue;
+        folder = Descriptor(::openat(folder.Get(), part->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    }
+    return folder;
+}
+
+struct StoredEntry {
+    Descriptor folder;
+    std::string name;
+    struct stat status{};
+};
+
+// What stands under the name, looked at without following it; nothing unless it is a stored file of its own.
+std::optional<StoredEntry> LookUp(std::string_view name) {
+    const fs::path relative(name);
+    StoredEntry entry{OpenFolderOf(relative), relative.filename()};
+    if (!entry.folder || ::fstatat(entry.folder.Get(), entry.name.c_str(), &entry.status, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !IsOwnStoredFile(entry.status)) {
+        return std::nullopt;
+    }
+    return entry;
+}
+
+std::optional<std::string> ReadAll(const Descriptor& file, std::uintmax_t expected) {
+    std::string bytes;
+    bytes.reserve(expected);
+    char chunk[64 << 10];
+    while (true) {
+        const ssize_t count = ::read(file.Get(), chunk, sizeof chunk);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return std::nullopt;
+        if (count == 0) return bytes;
+        // The file grew while it was read.
+        if (bytes.size() + count > kLargestStoredFile) return std::nullopt;
+        bytes.append(chunk, count);
+    }
+}
+
 }  // namespace
 
 void SetAssetFolders(std::vector<fs::path> folders) {
@@ -100,7 +172,18 @@ std::optional<std::string> Read(std::string_view name) {
 }
 
 std::optional<std::string> ReadStored(std::string_view name) {
-    return ReadFile(StoredPath(name));
+    auto entry = LookUp(name);
+    if (!entry) return std::nullopt;
+    // What stands there may change after the look: a link is then refused, and a pipe opens without a writer.
+    const Descriptor file(
+        ::openat(entry->folder.Get(), entry->name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file || ::fstat(file.Get(), &entry->status) != 0 || !IsOwnStoredFile(entry->status)) return std::nullopt;
+    return ReadAll(file, entry->status.st_size);
+}
+
+std::optional<std::uintmax_t> StoredFileSize(std::string_view name) {
+    const auto entry = LookUp(name);
+    return entry ? std::optional<std::uintmax_t>(entry->status.st_size) : std::nullopt;
 }
 
 bool Write(const fs::path& path, std::string_view bytes) {

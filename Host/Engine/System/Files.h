@@ -1,6 +1,7 @@
 // Where the app's files are: the read-only assets, and one folder that it may write to.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -29,8 +30,17 @@ std::filesystem::path StoredPath(std::string_view name);
 
 // The whole file at FullPath(name); nothing when it cannot be read.
 std::optional<std::string> Read(std::string_view name);
-// The whole file at StoredPath(name); nothing when it cannot be read.
+
+// Far beyond anything that the game keeps in its writable folder: the largest product picture that the Java part
+// stores there is a little over 4 MiB, the login record and the key are a few hundred bytes.
+inline constexpr std::uintmax_t kLargestStoredFile = 8 << 20;
+// The whole file at StoredPath(name), when it is a file of its own of at most kLargestStoredFile bytes. Anything else
+// that stands there counts as absent, and is neither followed nor opened: a link may lead out of the folder or to a
+// device that reads without end, and opening a pipe waits for a writer that never comes. The name may lead into a
+// folder of the writable folder, through no link either.
 std::optional<std::string> ReadStored(std::string_view name);
+// The size of the file that ReadStored would read, without reading it; nothing when it would read none.
+std::optional<std::uintmax_t> StoredFileSize(std::string_view name);
 
 // Write's temporary file is the target's name and this, whose six X mkstemp replaces with letters or digits.
 inline constexpr std::string_view kTemporarySuffix = ".XXXXXX";
