@@ -59,8 +59,7 @@ std::string ProductPictureName(std::string_view key) {
 }
 
 bool HasProductPicture(std::string_view key) {
-    std::error_code error;
-    return exists(engine::files::StoredPath(ProductPictureName(key)), error);
+    return engine::files::StoredFileSize(ProductPictureName(key)).has_value();
 }
 
 GameDataCache* GameDataCache::sharedCache() {

@@ -17,6 +17,8 @@ extern const std::size_t kLongestProductKey;
 bool IsSafeProductKey(std::string_view key);
 // The file of the product's picture in the data folder, as the Java part stores it.
 std::string ProductPictureName(std::string_view key);
+// Whether that file is one that the store can show. Whatever else stands under its name counts as no picture, so the
+// next list fetches it again.
 bool HasProductPicture(std::string_view key);
 
 class GameDataCache : public RoomCache {

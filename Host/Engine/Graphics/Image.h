@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Core/Geometry.h"
@@ -19,6 +20,8 @@ struct Image {
 
     // Nothing when the file is missing, is no PNG, or is too large for a texture.
     static std::optional<Image> Load(const std::filesystem::path& path);
+    // The same from the bytes of a file.
+    static std::optional<Image> FromPng(std::string_view bytes);
     [[nodiscard]] bool SavePng(const std::filesystem::path& path) const;
 
     // From the top-left corner, y downward.

@@ -18,6 +18,14 @@ Uint32 ToTextureFormat(Color color) {
     return Uint32(color.a) << 24 | color.Rgb();
 }
 
+Texture* Cache(std::string_view key, const std::optional<Image>& image, const std::filesystem::path& path) {
+    if (!image) {
+        Log("Cannot read the picture %s", path.c_str());
+        return nullptr;
+    }
+    return Lasting<TextureCache>().emplace(key, Texture::FromImage(*image)).first->second;
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height, Part held)
@@ -60,12 +68,16 @@ Texture* Load(std::string_view name) {
     TextureCache& cache = Lasting<TextureCache>();
     if (const auto found = cache.find(name); found != cache.end()) return found->second;
     const std::filesystem::path path = files::FullPath(name);
-    const std::optional<Image> image = Image::Load(path);
-    if (!image) {
-        Log("Cannot read the picture %s", path.c_str());
-        return nullptr;
-    }
-    return cache.emplace(name, Texture::FromImage(*image)).first->second;
+    return Cache(name, Image::Load(path), path);
+}
+
+Texture* LoadStored(std::string_view name) {
+    std::error_code ignored;
+    const std::filesystem::path path = std::filesystem::absolute(files::StoredPath(name), ignored);
+    TextureCache& cache = Lasting<TextureCache>();
+    if (const auto found = cache.find(path.native()); found != cache.end()) return found->second;
+    const std::optional<std::string> bytes = files::ReadStored(name);
+    return Cache(path.native(), bytes ? Image::FromPng(*bytes) : std::nullopt, path);
 }
 
 void PurgeUnused() {

@@ -58,6 +58,9 @@ namespace textures {
 // The picture at files::FullPath(name), read on first use; null when it cannot be read, which is only a debug line
 // in the log. The cache holds it until a purge finds that nothing else does.
 Texture* Load(std::string_view name);
+// The same for a picture that the game stored itself, at files::StoredPath(name) and read as files::ReadStored
+// reads: what else stands under its name is no picture, and is never opened as one.
+Texture* LoadStored(std::string_view name);
 
 void PurgeUnused();
 void ForgetAll();

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "Engine/System/JavaVm.h"
-#include "Library/GUI/Controls/Scrolling/uiBrowse.h"
 #include "OnlineJourney.h"
 #include "Support/ProcessLocale.h"
 
@@ -16,8 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
-
-constexpr LONG kPeerPictureHeight = 150;
 
 struct UserLocale {
     const char* variable;
@@ -31,14 +28,6 @@ struct Home {
 
 class DataFolder : private Home, public OnlineJourney, public testing::WithParamInterface<UserLocale> {
 protected:
-    bool ShowsPicture(UINT product) {
-        GUI* button = player->Get<uiBrowse>("KW_STORE_PANEL").GetButton(product);
-        for (UINT child = 0; button && child < button->GetChildTotal(); ++child) {
-            if (button->GetChildByIndex(child)->GetGuiH() == kPeerPictureHeight) return true;
-        }
-        return false;
-    }
-
     std::vector<std::string> Beside() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(home.Path())) names.push_back(entry.path().filename());
@@ -65,7 +54,7 @@ TEST_P(DataFolder, OfAChineseNameHoldsAllThatTheJavaPartKeeps) {
     LogInAsGuest();
     player->Tap("KW_BTN_STORE");
     player->WaitForScene(SCENE_STORE);
-    player->WaitFor("the pictures", [&] { return ShowsPicture(0); });
+    player->WaitFor("the pictures", [&] { return ShowsProductPicture(0); });
 
     EXPECT_THAT(Beside(), ElementsAre("数据"));
     for (const char* file : {"device-id", "storage.txt"}) EXPECT_TRUE(fs::is_regular_file(data / file)) << file;

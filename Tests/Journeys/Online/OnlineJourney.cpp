@@ -5,6 +5,7 @@
 namespace {
 
 constexpr int kLongestGameSeconds = 900;
+constexpr LONG kPeerPictureHeight = 150;
 
 }  // namespace
 
@@ -100,6 +101,14 @@ const GUI* OnlineJourney::ProductAt(engine::Vec2 pixel) const {
         }
     }
     return nullptr;
+}
+
+bool OnlineJourney::ShowsProductPicture(UINT product) const {
+    const GUI* button = player->Get<uiBrowse>("KW_STORE_PANEL").GetButton(product);
+    for (UINT child = 0; button && child < button->GetChildTotal(); ++child) {
+        if (button->GetChildByIndex(child)->GetGuiH() == kPeerPictureHeight) return true;
+    }
+    return false;
 }
 
 void OnlineJourney::ArriveAtTable() {

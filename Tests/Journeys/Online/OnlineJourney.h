@@ -34,6 +34,8 @@ protected:
     void TapItem(const std::string& panel, int index);
     // The store's product whose inside holds the pixel, or null.
     const GUI* ProductAt(engine::Vec2 pixel) const;
+    // Whether the store's product shows the picture that the peer serves for it.
+    bool ShowsProductPicture(UINT product) const;
 
     void ArriveAtTable();
     void SitDown();

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr LONG kPeerPictureHeight = 150;
-
 class Site : public OnlineJourney {
 protected:
     void OpenStore() {
@@ -41,14 +39,6 @@ protected:
         const RECT rect = WorldRect(control);
         return {(rect.left + rect.right) / 2.0F, (rect.top + rect.bottom) / 2.0F};
     }
-
-    bool HasPicture(UINT product) {
-        GUI* button = player->Get<uiBrowse>("KW_STORE_PANEL").GetButton(product);
-        for (UINT child = 0; child < button->GetChildTotal(); ++child) {
-            if (button->GetChildByIndex(child)->GetGuiH() == kPeerPictureHeight) return true;
-        }
-        return false;
-    }
 };
 
 }  // namespace
@@ -68,7 +58,7 @@ TEST_F(Site, APurchaseIsCreditedAndThePlayerCanStillSitDown) {
     Start({.approvePayments = true});
     LogInAsGuest();
     OpenStore();
-    player->WaitFor("the pictures", [&] { return HasPicture(0) && HasPicture(4); });
+    player->WaitFor("the pictures", [&] { return ShowsProductPicture(0) && ShowsProductPicture(4); });
     player->Photograph("online-store");
 
     TapItem("KW_STORE_PANEL", 1);

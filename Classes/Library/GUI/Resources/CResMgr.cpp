@@ -185,8 +185,7 @@ engine::Texture* CResMgr::getTexture(const char* key) {
 // The name comes from a server's product key.
 engine::Texture* CResMgr::getTextureFromPath(const char* path) {
     if (TextOf(path).empty() || !StaysInFolder(path)) return nullptr;
-    std::error_code error;
-    return engine::textures::Load(std::filesystem::absolute(engine::files::WritableFolder() / path, error).native());
+    return engine::textures::LoadStored(path);
 }
 
 BOOL CResMgr::convertToPoint(const char* text, tagPOINT& point) {
