@@ -177,8 +177,7 @@ BOOL uiBrowse::CreateSign() {
         if (stale) stale->RemoveSelf(TRUE);
     m_signs.clear();
 
-    // A sign for each page that the row can settle on.
-    const LONG pages = viewport->GetGuiW() > 0 ? std::min(GetGuiW() / viewport->GetGuiW(), kMostPages) : 0;
+    const LONG pages = viewport->GetGuiW() > 0 ? std::min(GetGuiW() / viewport->GetGuiW(), kMostSigns) : 0;
     for (LONG page = 0; page < pages; ++page) {
         auto sign = std::make_unique<GUI>();
         if (!sign->FromAnimate("BrowseSign", m_signTemplate->GetResName(), 0, 0, nullptr, nullptr)) return FALSE;

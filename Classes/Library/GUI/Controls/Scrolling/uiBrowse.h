@@ -15,6 +15,9 @@ class uiBrowse : public uiPanel {
 public:
     GUI_DECLARE_CLASS(uiBrowse);
 
+    // A row of signs for more pages would reach far beyond the screen, so the pages after these have none.
+    static constexpr LONG kMostSigns = 100;
+
     // The templates stay where the layout put them, hidden. Null is ignored.
     void SetLPPanelBtn(uiButton* button);
     void SetLPPanelSign(GUI* sign);

@@ -38,8 +38,6 @@ bool uiPanel::Axis::SnapToPage(LONG& target, LONG start, LONG content, LONG page
     }
     if (!enabled || page <= 0) return false;
     const LONG pagesPassed = (-start - 1) / page;
-    if (pagesPassed >= kMostPages) return false;
-
     const LONG earlier = -pagesPassed * page;
     const LONG later = earlier - page;
     const bool goesOn = largestMove != 0 ? largestMove < 0 : start - later < earlier - start;

@@ -14,8 +14,6 @@ public:
     static constexpr UINT kScrollFree = 0;
     static constexpr UINT kScrollClamped = 1;
     static constexpr UINT kScrollPaged = 2;
-    // A released panel settles on one of its first pages alone.
-    static constexpr LONG kMostPages = 100;
 
     BOOL SetScrollSizeStyle(UINT style);
     // Off, nothing is thrown and the panel settles at once.
