@@ -43,6 +43,7 @@ TEST_F(Panel, SettlesByItsStyleAndTheWayItWasReleased) {
         float step;
         bool restFirst;
         LONG settlesAt;
+        float finger = 240;
     };
     constexpr UINT kClamped = uiPanel::kScrollClamped;
     constexpr UINT kPaged = uiPanel::kScrollPaged;
@@ -63,11 +64,12 @@ TEST_F(Panel, SettlesByItsStyleAndTheWayItWasReleased) {
         {"the nearer page, far on", kPaged, 480 * 120, -480 * 105 - 300, 0, false, -480 * 106},
         {"a fling turns a page far on", kPaged, 480 * 120, -480 * 105, -14, false, -480 * 106},
         {"no page past a far end", kPaged, 480 * 110, -480 * 109, -14, false, -480 * 109},
+        {"the last page of a row that ends inside it", kPaged, 1000, -700, -90, false, -960, 290},
     };
     for (const Case& c : cases) {
         auto* panel = Add<uiPanel>(SIZE{c.width, 300}, {c.from, 0}, viewport);
         panel->SetScrollSizeStyle(c.style);
-        Swipe(c.step, c.restFirst);
+        Swipe(c.step, c.restFirst, {c.finger, 280});
         EXPECT_EQ(panel->GetStartPos(), (POINT{c.settlesAt, 0})) << c.name;
         panel->RemoveSelf(TRUE);
     }

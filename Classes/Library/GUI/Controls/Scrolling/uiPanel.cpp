@@ -30,7 +30,8 @@ bool uiPanel::Axis::Clamp(LONG& target, LONG content, LONG viewport) const {
     return true;
 }
 
-// The page follows from where the panel is and the way it was moving, so a throw never skips a page.
+// The page follows from where the panel is and the way it was moving, so a throw never skips a page. It shows some of
+// the content, however far past the end a finger pulled the panel before it let go.
 bool uiPanel::Axis::SnapToPage(LONG& target, LONG start, LONG content, LONG page) const {
     if (start >= 0) {
         target = 0;
@@ -42,7 +43,8 @@ bool uiPanel::Axis::SnapToPage(LONG& target, LONG start, LONG content, LONG page
     const LONG later = earlier - page;
     const bool goesOn = largestMove != 0 ? largestMove < 0 : start - later < earlier - start;
     target = goesOn ? later : earlier;
-    if (-target - page >= std::abs(content - page)) target += page;
+    const LONG lastPage = std::max(content - 1, LONG{0}) / page * page;
+    target = std::max(target, -lastPage);
     return true;
 }
 
