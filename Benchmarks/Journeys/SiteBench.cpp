@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Library/DRQ/Panels/uiSitePanel.h"
 #include "Lobby/Data/GameDataCache.h"
 #include "Lobby/Data/RoomList.h"
 #include "Lobby/ISceneFlow.h"
@@ -67,6 +68,19 @@ struct SiteStage {
 
     static int Rooms() { return static_cast<int>(GameDataCache::sharedCache()->Rooms().names.size()); }
 
+    // By swipes, hurried most of the way; false when the list does not come to rest there.
+    bool SwipeToTheLastRoom() {
+        const auto& list = player.Get<uiSitePanel>("KW_SITE_PANEL");
+        const auto swipe = [&] { player.Drag({900, 300}, {100, 300}); };
+        const int mostSwipes = Rooms();
+        for (int swipes = 0; swipes < mostSwipes && list.GetScrollPosX() < 0.99F; ++swipes) swipe();
+        for (int swipes = 0; swipes < mostSwipes && list.GetScrollPosX() != 1; ++swipes) {
+            swipe();
+            player.Settle();
+        }
+        return list.GetScrollPosX() == 1;
+    }
+
     Player player;
 };
 
@@ -104,6 +118,26 @@ void SiteFrame(benchmark::State& state) {
     state.SetLabel("target 6 ms, as a frame in mid-game");
 }
 BENCHMARK(SiteFrame)->Arg(kFewRooms)->Arg(kMostRooms)->Iterations(5 * kFramesASecond)->Unit(benchmark::kMillisecond);
+
+// The same, once the player has swiped to the end of the list.
+void SiteFrameAtTheLastRoom(benchmark::State& state) {
+    SiteStage stage(static_cast<int>(state.range(0)));
+    stage.OpenSite();
+    SiteStage::Refresh(Counts(stage.Rooms(), 0));
+    if (!stage.SwipeToTheLastRoom()) state.SkipWithError("the list did not reach its last room");
+    stage.player.Show();
+    for (auto _ : state) {
+        stage.player.Step();
+        stage.player.Show();
+    }
+    Count(state, stage);
+    state.SetLabel("target 6 ms, as a frame in mid-game");
+}
+BENCHMARK(SiteFrameAtTheLastRoom)
+    ->Arg(kFewRooms)
+    ->Arg(kMostRooms)
+    ->Iterations(5 * kFramesASecond)
+    ->Unit(benchmark::kMillisecond);
 
 // The counts arrive, and the next frame shows them.
 void RefreshSite(benchmark::State& state) {

@@ -203,7 +203,7 @@ int CLobby::ChangeSeat() {
     return 0;
 }
 
-bool CLobby::IsNeedSignCard(short index) {
+bool CLobby::IsNeedSignCard(int index) {
     GameDataCache& cache = DataCache();
     const std::vector<std::string>& urls = cache.Rooms().signUpUrls;
     if (index < 0 || index >= std::ssize(urls)) return false;

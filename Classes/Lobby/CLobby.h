@@ -60,7 +60,7 @@ public:
     int SendPacket(int id, const char* data, int length) override;
     int Send(const char* data, int length) override;
     int ChangeSeat() override;
-    bool IsNeedSignCard(short index) override;
+    bool IsNeedSignCard(int index) override;
 
     void onReqProducts(int count) override;
     void onReqAppleTransaction(int state) override;

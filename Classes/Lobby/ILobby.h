@@ -89,7 +89,7 @@ public:
     // Always answers 0.
     virtual int ChangeSeat() = 0;
     // Also remembers the room, to be entered when its sign card says that no sign-up is due.
-    virtual bool IsNeedSignCard(short index) = 0;
+    virtual bool IsNeedSignCard(int index) = 0;
 };
 
 // Null until the main menu or the site screen sets it to CreateLobby().

@@ -15,7 +15,7 @@ extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
-// The machine is never shut down.
+// The machine is halted as the process exits, and keeps what it holds.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libjvm.so\nleak:libjava.so\nleak:libjimage.so\nleak:libzip.so\nleak:libnet.so\nleak:libnio.so\n";
 }

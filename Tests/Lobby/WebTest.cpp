@@ -122,6 +122,18 @@ TEST_F(Web, AnOptionalUpdateIsOfferedOnceADayAndARequiredOneAlways) {
     EXPECT_THAT(java.pages, ElementsAre("http://host/get"));
 }
 
+// A game may list more rooms than a short can count.
+TEST_F(Web, ARoomFarDownTheListAsksForItsOwnSignCard) {
+    constexpr int kRoom = 33'000;
+    std::string list = "<?xml version='1.0' encoding='GBK'?><list><game keyword='ZaDozUvOdu' treeid='33' nodeid='3'>";
+    for (int room = 0; room < kRoom; ++room) list += "<room caption='r'/>";
+    list += "<room caption='match' config='popupurl=http://127.0.0.1:1/card?id=[NUMBERID]'/></game></list>";
+    ASSERT_TRUE(cache.setRoomList(list.data(), list.size(), "GBK"));
+    ASSERT_TRUE(lobby.IsNeedSignCard(kRoom));
+    HttpInvoke::ObtainSignCard(kRoom);
+    EXPECT_THAT(Service(HTTP_SIGNCARD).Url(), EndsWith("/card?id=-5"));
+}
+
 TEST_F(Web, ASignCardOpensTheSignUpPageOrEntersTheRoom) {
     LoadRoomList();
     ASSERT_TRUE(lobby.IsNeedSignCard(1));

@@ -102,4 +102,10 @@ TEST_F(ManyRooms, TheListAsksOnlyForTheRoomsNearItsView) {
     EXPECT_EQ(lobby->requests, (std::vector<std::string>{"enter 5"}));
 }
 
+// As the list tells of a tap on an item, or of OK on the item in focus.
+TEST_F(ManyRooms, ARoomPastTheCountOfAShortIsEntered) {
+    Rooms().SendChildCommand(UICMD_BUTTON_CLICK, kMouseClick, 40'000);
+    EXPECT_EQ(lobby->requests, (std::vector<std::string>{"enter 40000"}));
+}
+
 }  // namespace

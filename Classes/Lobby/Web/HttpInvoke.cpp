@@ -15,7 +15,7 @@ void HttpInvoke::ObtainRoomInfo() {
     NativeHttpWrap::ObtainRoomInfo();
 }
 
-void HttpInvoke::ObtainSignCard(short roomIndex) {
+void HttpInvoke::ObtainSignCard(int roomIndex) {
     NativeHttpWrap::ObtainSignCard(roomIndex);
 }
 

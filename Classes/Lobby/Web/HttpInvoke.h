@@ -6,7 +6,7 @@ public:
     static void ObtainGameInfo();
     static void ObtainAnnouncement();
     static void ObtainRoomInfo();
-    static void ObtainSignCard(short roomIndex);
+    static void ObtainSignCard(int roomIndex);
     static void ObtainFillUp(const char* userName, int sex);
     static void ObtainProductsList();
     static void ObtainRegisterCheck(const char* userName);

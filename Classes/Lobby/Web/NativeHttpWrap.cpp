@@ -217,7 +217,7 @@ void NativeHttpWrap::ObtainAnnouncement() {
 }
 
 // The address is a server's, and may hold percent escapes of its own: only its last two characters are a placeholder.
-void NativeHttpWrap::ObtainSignCard(short roomIndex) {
+void NativeHttpWrap::ObtainSignCard(int roomIndex) {
     constexpr std::string_view kPlaceholder = "%s";
     const std::vector<std::string>& urls = DataCache().Rooms().signUpUrls;
     if (roomIndex < 0 || roomIndex >= std::ssize(urls) || !urls[roomIndex].ends_with(kPlaceholder)) return;

@@ -15,7 +15,7 @@ public:
     static void ObtainRoomInfo();
     static void ObtainFillUp(const char* userName, int sex);
     static void ObtainAnnouncement();
-    static void ObtainSignCard(short roomIndex);
+    static void ObtainSignCard(int roomIndex);
 
     // Shows the update box when the game information has said that this version must be replaced.
     static bool OfferRequiredUpdate();

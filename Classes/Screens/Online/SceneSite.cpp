@@ -173,7 +173,8 @@ void uiSite::OnControlCommand(const ControlCommand& command) {
     if (command.code != UICMD_BUTTON_CLICK) return;
     const std::string_view key = command.key;
     if (key == kRoomList) {
-        ChooseRoom(static_cast<short>(command.l));
+        // The whole of the index, for a game lists more rooms than a short can count.
+        ChooseRoom(static_cast<int>(command.l));
     } else if (key == "KW_BTN_QUICK_START" && g_lpLobby) {
         QuickStart();
         counters::Count(counters::kQuickStart);
@@ -193,8 +194,8 @@ void uiSite::OnControlCommand(const ControlCommand& command) {
     }
 }
 
-void uiSite::ChooseRoom(short room) {
-    if (room == -1 || !g_lpLobby) return;
+void uiSite::ChooseRoom(int room) {
+    if (room < 0 || !g_lpLobby) return;
     ShowEnter(true);
     if (g_lpLobby->IsNeedSignCard(room)) {
         HttpInvoke::ObtainSignCard(room);

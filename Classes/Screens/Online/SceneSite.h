@@ -50,7 +50,7 @@ private:
     void FollowSeat();
 
     void OnControlCommand(const ControlCommand& command) override;
-    void ChooseRoom(short room);
+    void ChooseRoom(int room);
     void QuickStart();
     void CancelWait();
     void LeaveFor(int scene);

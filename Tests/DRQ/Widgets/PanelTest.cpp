@@ -16,10 +16,11 @@ protected:
         Art("List.Icons", std::vector<support::Block>(9, {{20, 20}, support::kRed}));
     }
 
-    // In a viewport of 300 by 200 at the screen's corner, with the first item at (10, 10).
+    // In a viewport of 300 by 200 at the screen's corner unless `view` says otherwise, with the first item at (10, 10).
     template <class Panel>
-    Panel& BuildPanel(const std::string& attributes, const std::string& templates) {
-        Build("<GUI Type='Gui' Key='VIEW' Size='300,200'><GUI Key='PANEL' StartXHor='10' StartYVer='10' " + attributes +
+    Panel& BuildPanel(const std::string& attributes, const std::string& templates,
+                      const std::string& view = "Size='300,200'") {
+        Build("<GUI Type='Gui' Key='VIEW' " + view + "><GUI Key='PANEL' StartXHor='10' StartYVer='10' " + attributes +
               ">" + templates + "</GUI></GUI>");
         return Get<Panel>("PANEL");
     }
@@ -91,6 +92,50 @@ TEST_F(Panels, SiteMakesOnlyTheItemsNearItsView) {
     ASSERT_NE(panel.GetButton(kRooms - 1), nullptr);
     EXPECT_EQ(panel.GetTextName(kRooms - 1)->GetParent(), panel.GetButton(kRooms - 1));
     EXPECT_EQ(panel.GetColCount(), 2U);
+}
+
+// Far longer than a control can be: 3,125 pages of 900 pixels, with four items in each of eight columns. Hurried
+// swipes, each catching the row before it rests, take it to its end; there it rests on its last page however often it
+// is swiped on, and a tap picks the last room. The same way back.
+TEST_F(Panels, SiteSwipesToItsLastRoomAndBack) {
+    constexpr UINT kRooms = 100'000;
+    constexpr int kMostSwipes = 2 * 3'125;
+    auto& panel = BuildPanel<uiSitePanel>("Type='SitePanel' DragDrop='1' SizeStyle='2' DisX='100' DisY='40'", kItem,
+                                          "Size='900,200'");
+    panel.SetRoomCount(kRooms);
+    // Hurried most of the way, then resting after each, until the row rests at the end, and once more.
+    const auto swipeTo = [&](float end, engine::Vec2 from, engine::Vec2 to) {
+        for (int swipe = 0; swipe < kMostSwipes && std::abs(panel.GetScrollPosX() - end) > 0.01F; ++swipe)
+            Drag(from, to);
+        for (int swipe = 0; swipe < kMostSwipes && panel.GetScrollPosX() != end; ++swipe) {
+            Drag(from, to);
+            Step(65);
+        }
+        Drag(from, to);
+        Step(65);
+    };
+
+    swipeTo(1, {850, 100}, {50, 100});
+    EXPECT_EQ(panel.GetScrollPosX(), 1);
+    EXPECT_EQ(TapItem({760, 150}), static_cast<int>(kRooms - 1));
+    EXPECT_LE(panel.GetChildTotal(), 1 + 3 * 32U);
+
+    swipeTo(0, {50, 100}, {850, 100});
+    EXPECT_EQ(panel.GetScrollPosX(), 0);
+    EXPECT_EQ(TapItem({60, 30}), 0);
+}
+
+// A finger may pull the row across the whole screen, further than a page, past its last room.
+TEST_F(Panels, SiteComesBackToItsLastPageFromFarPastIt) {
+    auto& panel = BuildPanel<uiSitePanel>("Type='SitePanel' DragDrop='1' SizeStyle='2' DisX='150' DisY='100'", kItem,
+                                          "Size='300,200' Offset='600,0'");
+    panel.SetRoomCount(12);
+    panel.SetStartPos(-600, 0);
+    Step();
+    Drag({890, 100}, {0, 100}, 40);
+    Step(65);
+    EXPECT_EQ(panel.GetStartPosX(), -600);
+    EXPECT_EQ(TapItem({770, 130}), 11);
 }
 
 TEST_F(Panels, RoomSeatsSitOnTheirTablesAndBorrowTheTemplatesOfSeatZero) {

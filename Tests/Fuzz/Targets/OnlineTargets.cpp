@@ -56,7 +56,7 @@ private:
     int OnRoomInfo(int index) override {
         RoomInfoX room;
         m_lobby.GetRoomInfo(index, room);
-        m_lobby.IsNeedSignCard(static_cast<short>(index));
+        m_lobby.IsNeedSignCard(index);
         return ++reports;
     }
     int OnUserInfo() override {

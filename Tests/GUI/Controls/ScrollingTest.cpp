@@ -43,6 +43,7 @@ TEST_F(Panel, SettlesByItsStyleAndTheWayItWasReleased) {
         float step;
         bool restFirst;
         LONG settlesAt;
+        float finger = 240;
     };
     constexpr UINT kClamped = uiPanel::kScrollClamped;
     constexpr UINT kPaged = uiPanel::kScrollPaged;
@@ -60,11 +61,15 @@ TEST_F(Panel, SettlesByItsStyleAndTheWayItWasReleased) {
         {"a nudge turns the page", kPaged, 1440, 0, -2, false, -480},
         {"a fling turns only one", kPaged, 1440, -960, 70, false, -480},
         {"no page past the end", kPaged, 1440, -960, -14, false, -960},
+        {"the nearer page, far on", kPaged, 480 * 120, -480 * 105 - 300, 0, false, -480 * 106},
+        {"a fling turns a page far on", kPaged, 480 * 120, -480 * 105, -14, false, -480 * 106},
+        {"no page past a far end", kPaged, 480 * 110, -480 * 109, -14, false, -480 * 109},
+        {"the last page of a row that ends inside it", kPaged, 1000, -700, -90, false, -960, 290},
     };
     for (const Case& c : cases) {
         auto* panel = Add<uiPanel>(SIZE{c.width, 300}, {c.from, 0}, viewport);
         panel->SetScrollSizeStyle(c.style);
-        Swipe(c.step, c.restFirst);
+        Swipe(c.step, c.restFirst, {c.finger, 280});
         EXPECT_EQ(panel->GetStartPos(), (POINT{c.settlesAt, 0})) << c.name;
         panel->RemoveSelf(TRUE);
     }
@@ -123,11 +128,11 @@ TEST_F(Panel, BrowseFillsColumnsAndPagesAndLightsTheCurrentSign) {
     EXPECT_EQ(BoxOf(kBlue), (RECT{235, 250, 245, 260}));
 }
 
-// A row can be far wider than it can be scrolled through page by page; it signs only the pages that it settles on.
-TEST_F(Panel, BrowseSignsNoMorePagesThanItCanSettleOn) {
+// A row can be far wider than a row of signs could mark; it signs only its first pages.
+TEST_F(Panel, BrowseSignsNoMoreThanItsFirstPages) {
     uiBrowse* browse = AddBrowse(1);
     ASSERT_TRUE(browse->SetSize(480 * 100000, 300) && browse->CreateSign());
-    EXPECT_EQ(viewport->GetChildTotal(), 1 + static_cast<UINT>(uiPanel::kMostPages));
+    EXPECT_EQ(viewport->GetChildTotal(), 1 + static_cast<UINT>(uiBrowse::kMostSigns));
 }
 
 TEST_F(Panel, BrowseReportsATapOnAnItemButNotAScrollAcrossIt) {

@@ -47,15 +47,67 @@ void uiSitePanel::SetRoomCount(UINT count) {
         m_itemSize = sample->GetSize();
         m_places = ColumnPlaces(count, m_itemSize);
         FitToColumns(m_places.back().x, m_itemSize);
+        m_afterStretch = WholeLength(m_places.back().x + m_itemSize.cx, ViewportSize().cx) - GetGuiW();
     }
     CreateSign();
     FollowView();
 }
 
+SIZE uiSitePanel::ContentLength() const {
+    return {m_stretchStart + GetGuiW() + m_afterStretch, GetGuiH()};
+}
+
 BOOL uiSitePanel::OnUpdate(float dt) {
     const BOOL result = uiBrowse::OnUpdate(dt);
+    if (!IsDragging() && !IsSettling()) FollowWithStretch();
     FollowView();
     return result;
+}
+
+// Before the item under the finger is pressed and the drag notes where the panel starts from.
+void uiSitePanel::OnMouseLButton(LONG x, LONG y, UINT state) {
+    if (state == kMouseDown) {
+        StopSettling();
+        FollowWithStretch();
+        FollowView();
+    }
+    uiBrowse::OnMouseLButton(x, y, state);
+}
+
+// Only at rest or as a finger goes down, for a drag and a settling move each go from a place that they noted. Neither
+// takes the view far from where the stretch last followed it: a finger crosses the screen at most, and a settling move
+// goes a page, or ten steps of a fling in a row without pages. A quarter of the stretch is far more than any of these.
+void uiSitePanel::FollowWithStretch() {
+    const LONG page = ViewportSize().cx;
+    if (m_places.empty() || page <= 0) return;
+    const LONG stretch = GetGuiW();
+    const LONG view = -GetStartPosX();
+    const LONG margin = stretch / 4;
+    const bool nearStart = m_stretchStart > 0 && view < margin;
+    const bool nearEnd = m_afterStretch > 0 && view + page > stretch - margin;
+    if (!nearStart && !nearEnd) return;
+
+    // The view goes to the middle of the stretch, or as near to it as the ends of the row let it.
+    const LONG row = ContentLength().cx;
+    const LONG longest = LengthFor(row, page);
+    const LONG middle = (m_stretchStart + view - longest / 2) / page * page;
+    MoveStretch(std::clamp(middle, LONG{0}, row - longest));
+}
+
+// Nothing moves on the screen: the panel goes one way by as much as its items go the other.
+void uiSitePanel::MoveStretch(LONG start) {
+    const LONG moved = start - m_stretchStart;
+    if (moved == 0) return;
+    const POINT at = GetStartPos();
+    const LONG row = ContentLength().cx;
+    const SIZE viewport = ViewportSize();
+    m_stretchStart = start;
+    SetSize(LengthFor(row - start, viewport.cx), viewport.cy);
+    m_afterStretch = row - start - GetGuiW();
+    for (const auto& [index, item] : m_items) {
+        if (item.button) item.button->SetStartPos(m_places[index].x - start, m_places[index].y);
+    }
+    SetStartPos(at.x + moved, at.y);
 }
 
 // The view moves by a drag, a settling move or a caller; whichever it was, the items follow before the frame is drawn.
@@ -75,8 +127,9 @@ void uiSitePanel::FollowView() {
 // The columns run rightwards, so the items of a stretch of the panel lie together in the list.
 uiSitePanel::Span uiSitePanel::NearView() {
     const LONG page = ViewportSize().cx;
-    const LONG left = -GetStartPosX() - page;
-    const LONG right = -GetStartPosX() + 2 * page;
+    const LONG view = m_stretchStart - GetStartPosX();
+    const LONG left = view - page;
+    const LONG right = view + 2 * page;
     const auto first =
         std::ranges::partition_point(m_places, [&](POINT place) { return place.x + m_itemSize.cx <= left; });
     const auto end = std::ranges::partition_point(m_places, [&](POINT place) { return place.x < right; });
@@ -97,7 +150,7 @@ uiSitePanel::Item* uiSitePanel::Make(UINT index) {
     std::unique_ptr<uiButton> button = MakeAnimatedButton();
     if (!button) return nullptr;
     GUI& shown = *button;
-    AppendChild(button.release(), m_places[index].x, m_places[index].y);
+    AppendChild(button.release(), m_places[index].x - m_stretchStart, m_places[index].y);
     Item& item = m_items[index];
     item.button = &shown;
     item.name = CloneText("SiteName", m_nameTemplate, shown);
@@ -171,11 +224,15 @@ void uiSitePanel::DropItems() {
     }
 }
 
+// A list whose stretch had moved along starts again from its first page, for the place of the view in it lies beyond
+// where the panel can be put.
 void uiSitePanel::ForgetItems() {
     m_items.clear();
     m_places.clear();
     m_nearView.reset();
     m_roomCount = 0;
+    m_afterStretch = 0;
+    if (std::exchange(m_stretchStart, 0) != 0) SetStartPos(0, GetStartPosY());
 }
 
 void uiSitePanel::ForgetParts() {

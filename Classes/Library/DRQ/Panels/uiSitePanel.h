@@ -5,6 +5,9 @@
 // and one on either side. Those that scroll further away are dropped, and made and filled again when they come back,
 // so that drawing, updating and lettering cost what one page costs. An item that a caller reaches through a getter is
 // made then, and kept until the items are cleared, for the caller may hold it or have added to it.
+//
+// Such a row is also far longer than a control can be, so the panel is a stretch of it, in whole pages, which moves
+// along when the view comes near either of its ends. A caller that moves the panel moves it within the stretch.
 #pragma once
 
 #include <functional>
@@ -45,9 +48,12 @@ public:
 
     BOOL OnCreate(LONG w, LONG h) override;
     BOOL OnUpdate(float dt) override;
+    void OnMouseLButton(LONG x, LONG y, UINT state) override;
 
 protected:
     void ForgetParts() override;
+    POINT ContentBefore() const override { return {m_stretchStart, 0}; }
+    SIZE ContentLength() const override;
     std::optional<LONG> ButtonLeft(UINT index) const override;
     void VisitMadeButtons(const std::function<bool(UINT index, GUI& item)>& visit) const override;
 
@@ -73,6 +79,8 @@ private:
     void Fill(UINT index);
     void FollowView();
     Span NearView();
+    void FollowWithStretch();
+    void MoveStretch(LONG start);
     void DropItems();
     void ForgetItems();
 
@@ -80,6 +88,9 @@ private:
     // Of every item, made or not.
     std::vector<POINT> m_places;
     SIZE m_itemSize;
+    // How much of the row lies before the panel's stretch of it, and after. A caller may size the stretch.
+    LONG m_stretchStart = 0;
+    LONG m_afterStretch = 0;
     std::optional<Span> m_nearView;
     Filler m_filler;
     std::optional<UINT> m_filling;

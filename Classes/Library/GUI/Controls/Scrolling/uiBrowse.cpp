@@ -160,13 +160,18 @@ LONG uiBrowse::NextLine(LONG place, LONG distance, LONG itemLength, LONG start, 
     return straddles ? end / viewport * viewport + start : place + distance;
 }
 
+LONG uiBrowse::WholeLength(LONG content, LONG viewport) const {
+    const LONG length = std::max(content, viewport);
+    if (!IsPaged() || viewport <= 0) return length;
+    return (length / viewport + (length % viewport != 0 ? 1 : 0)) * viewport;
+}
+
 // A control's side reads as kMostPixels at most, and one that is longer would be placed by a length that it does not
 // have: the content beyond stays out of reach rather than carry the whole panel off the screen.
 LONG uiBrowse::LengthFor(LONG content, LONG viewport) const {
     const LONG length = std::clamp(content, viewport, std::max(viewport, kMostPixels));
     if (!IsPaged() || viewport <= 0) return length;
-    const LONG pages = (length + viewport - 1) / viewport;
-    return std::min(pages, std::max(kMostPixels / viewport, LONG{1})) * viewport;
+    return std::min(WholeLength(length, viewport), std::max(kMostPixels / viewport, LONG{1}) * viewport);
 }
 
 BOOL uiBrowse::CreateSign() {
@@ -177,8 +182,7 @@ BOOL uiBrowse::CreateSign() {
         if (stale) stale->RemoveSelf(TRUE);
     m_signs.clear();
 
-    // A sign for each page that the row can settle on.
-    const LONG pages = viewport->GetGuiW() > 0 ? std::min(GetGuiW() / viewport->GetGuiW(), kMostPages) : 0;
+    const LONG pages = viewport->GetGuiW() > 0 ? std::min(ContentLength().cx / viewport->GetGuiW(), kMostSigns) : 0;
     for (LONG page = 0; page < pages; ++page) {
         auto sign = std::make_unique<GUI>();
         if (!sign->FromAnimate("BrowseSign", m_signTemplate->GetResName(), 0, 0, nullptr, nullptr)) return FALSE;
@@ -206,7 +210,7 @@ void uiBrowse::PlaceSigns() {
 void uiBrowse::SetPanelSign() {
     if (!GetParent() || !IsPaged() || !m_signTemplate) return;
     const LONG pageWidth = ViewportSize().cx;
-    LightSign(pageWidth > 0 ? std::max(-GetStartPosX(), 0) / pageWidth : 0);
+    LightSign(pageWidth > 0 ? std::max(ContentBefore().x - GetStartPosX(), 0) / pageWidth : 0);
 }
 
 void uiBrowse::LightSign(UINT page) {

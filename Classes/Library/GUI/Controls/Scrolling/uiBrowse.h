@@ -15,6 +15,9 @@ class uiBrowse : public uiPanel {
 public:
     GUI_DECLARE_CLASS(uiBrowse);
 
+    // A row of signs for more pages would reach far beyond the screen, so the pages after these have none.
+    static constexpr LONG kMostSigns = 100;
+
     // The templates stay where the layout put them, hidden. Null is ignored.
     void SetLPPanelBtn(uiButton* button);
     void SetLPPanelSign(GUI* sign);
@@ -64,7 +67,9 @@ protected:
     // These two work along either axis. Where the column or row after the one at `place` goes: one that would straddle
     // two pages goes to `start` on the second.
     LONG NextLine(LONG place, LONG distance, LONG itemLength, LONG start, LONG viewport) const;
-    // Enough for the content and for the viewport, in whole pages if there are any, up to kMostPixels.
+    // Enough for the content and for the viewport, in whole pages if there are any.
+    LONG WholeLength(LONG content, LONG viewport) const;
+    // The same, up to kMostPixels.
     LONG LengthFor(LONG content, LONG viewport) const;
 
     std::vector<GuiPtr<GUI>> m_buttons;

@@ -30,7 +30,8 @@ bool uiPanel::Axis::Clamp(LONG& target, LONG content, LONG viewport) const {
     return true;
 }
 
-// The page follows from where the panel is and the way it was moving, so a throw never skips a page.
+// The page follows from where the panel is and the way it was moving, so a throw never skips a page. It shows some of
+// the content, however far past the end a finger pulled the panel before it let go.
 bool uiPanel::Axis::SnapToPage(LONG& target, LONG start, LONG content, LONG page) const {
     if (start >= 0) {
         target = 0;
@@ -38,13 +39,12 @@ bool uiPanel::Axis::SnapToPage(LONG& target, LONG start, LONG content, LONG page
     }
     if (!enabled || page <= 0) return false;
     const LONG pagesPassed = (-start - 1) / page;
-    if (pagesPassed >= kMostPages) return false;
-
     const LONG earlier = -pagesPassed * page;
     const LONG later = earlier - page;
     const bool goesOn = largestMove != 0 ? largestMove < 0 : start - later < earlier - start;
     target = goesOn ? later : earlier;
-    if (-target - page >= std::abs(content - page)) target += page;
+    const LONG lastPage = std::max(content - 1, LONG{0}) / page * page;
+    target = std::max(target, -lastPage);
     return true;
 }
 
@@ -146,27 +146,34 @@ void uiPanel::DoScrollORNot() {
         SetStartPos(target);
 }
 
+// Places are judged along the whole content, from its own start.
 BOOL uiPanel::AdjustSize(POINT& target) {
     if (!GetParent()) return FALSE;
     const SIZE viewport = ViewportSize();
-    const SIZE content = GetSize();
+    const SIZE content = ContentLength();
+    const POINT before = ContentBefore();
+    POINT place{target.x - before.x, target.y - before.y};
+    const POINT start{GetStartPosX() - before.x, GetStartPosY() - before.y};
     bool adjusted = false;
     if (m_sizeStyle == kScrollClamped) {
-        adjusted |= m_horizontal.Clamp(target.x, content.cx, viewport.cx);
-        adjusted |= m_vertical.Clamp(target.y, content.cy, viewport.cy);
+        adjusted |= m_horizontal.Clamp(place.x, content.cx, viewport.cx);
+        adjusted |= m_vertical.Clamp(place.y, content.cy, viewport.cy);
     } else if (IsPaged()) {
-        adjusted |= m_horizontal.SnapToPage(target.x, GetStartPosX(), content.cx, viewport.cx);
-        adjusted |= m_vertical.SnapToPage(target.y, GetStartPosY(), content.cy, viewport.cy);
+        adjusted |= m_horizontal.SnapToPage(place.x, start.x, content.cx, viewport.cx);
+        adjusted |= m_vertical.SnapToPage(place.y, start.y, content.cy, viewport.cy);
     }
+    target = {place.x + before.x, place.y + before.y};
     return adjusted;
 }
 
 void uiPanel::CalScrollPosX() {
-    if (GUI* viewport = GetParent()) m_horizontal.MeasureFraction(GetStartPosX(), GetGuiW(), viewport->GetGuiW());
+    if (GUI* viewport = GetParent())
+        m_horizontal.MeasureFraction(GetStartPosX() - ContentBefore().x, ContentLength().cx, viewport->GetGuiW());
 }
 
 void uiPanel::CalScrollPosY() {
-    if (GUI* viewport = GetParent()) m_vertical.MeasureFraction(GetStartPosY(), GetGuiH(), viewport->GetGuiH());
+    if (GUI* viewport = GetParent())
+        m_vertical.MeasureFraction(GetStartPosY() - ContentBefore().y, ContentLength().cy, viewport->GetGuiH());
 }
 
 void uiPanel::UpdateScrollFractions() {

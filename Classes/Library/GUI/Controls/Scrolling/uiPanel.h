@@ -14,8 +14,6 @@ public:
     static constexpr UINT kScrollFree = 0;
     static constexpr UINT kScrollClamped = 1;
     static constexpr UINT kScrollPaged = 2;
-    // A released panel settles on one of its first pages alone.
-    static constexpr LONG kMostPages = 100;
 
     BOOL SetScrollSizeStyle(UINT style);
     // Off, nothing is thrown and the panel settles at once.
@@ -39,8 +37,16 @@ protected:
     void ForgetParts() override;
 
     bool IsPaged() const { return m_sizeStyle == kScrollPaged; }
+    bool IsSettling() const { return m_settleAction.has_value(); }
+    void StopSettling();
     // The parent's size, or 1024 by 600 without one.
     SIZE ViewportSize();
+
+    // A panel may hold a stretch of content that is longer than a control can be, and move the stretch along with the
+    // view. Where it comes to rest and how far it is scrolled are judged along the whole content: these give how much
+    // of it lies before the panel's own start, and its whole length. A plain panel holds all of its content.
+    virtual POINT ContentBefore() const { return {}; }
+    virtual SIZE ContentLength() const { return GetSize(); }
 
     void DoScrollORNot();
     // Brings a resting place into line with the size style. FALSE when the style has nothing to say about it.
@@ -63,7 +69,6 @@ private:
 
     void UpdateScrollFractions();
     void ForgetMoves();
-    void StopSettling();
 
     UINT m_sizeStyle = kScrollClamped;
     bool m_autoScroll = true;
