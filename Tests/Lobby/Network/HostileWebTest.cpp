@@ -177,9 +177,14 @@ TEST(JavaPart, StopsTheThreadsOfItsLinkAndOfEveryRequestOnItsWay) {
     const auto stopping = std::chrono::steady_clock::now();
     java.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - stopping, 2s);
-    EXPECT_THAT(
-        ThreadNames(),
-        testing::Each(testing::Not(testing::AnyOf("http", "http-give-up", "download", "receive", "send", "close"))));
+    // A thread whose work has ended may take a moment more to leave the system.
+    const auto ours = testing::AnyOf("http", "http-give-up", "download", "receive", "send", "close");
+    const auto isOurs = [&](const std::string& name) { return testing::Matches(ours)(name); };
+    for (const auto gone = std::chrono::steady_clock::now() + 1s;
+         std::ranges::any_of(ThreadNames(), isOurs) && std::chrono::steady_clock::now() < gone;) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_THAT(ThreadNames(), testing::Each(testing::Not(ours)));
 }
 
 }  // namespace

@@ -43,21 +43,20 @@ final class Callbacks {
      */
     static List<String> endAll(long milliseconds) {
         long deadline = System.nanoTime() + milliseconds * 1_000_000;
-        RUNNING.forEach(Thread::interrupt);
+        List<Thread> threads = new ArrayList<>(RUNNING);
+        threads.forEach(Thread::interrupt);
         boolean interrupted = false;
-        for (Thread thread : RUNNING) {
+        List<String> running = new ArrayList<>();
+        for (Thread thread : threads) {
             long left = (deadline - System.nanoTime()) / 1_000_000;
-            if (left <= 0) break;
             try {
-                thread.join(left);
+                if (left > 0 && !interrupted) thread.join(left);
             } catch (InterruptedException hurried) {
                 interrupted = true;
-                break;
             }
+            if (thread.isAlive()) running.add(thread.getName());
         }
         if (interrupted) Thread.currentThread().interrupt();
-        List<String> running = new ArrayList<>();
-        for (Thread thread : RUNNING) running.add(thread.getName());
         return running;
     }
 }

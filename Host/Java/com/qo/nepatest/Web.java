@@ -204,7 +204,12 @@ final class Web {
         HttpURLConnection connection = attempt.connection;
         connection.setConnectTimeout(STEP_MILLISECONDS);
         connection.setReadTimeout(STEP_MILLISECONDS);
-        if (body != null) post(connection, body.getBytes(UTF_8));
+        byte[] form = body != null ? body.getBytes(UTF_8) : null;
+        if (form != null) asPost(connection, form.length);
+        // Closing a connection does nothing until it has connected, so a request given up meanwhile ends here.
+        connection.connect();
+        attempt.checkTime();
+        if (form != null) send(connection, form);
         int status = connection.getResponseCode();
         attempt.readingBody = true;
         // A connection closed under the library can look like a reply that ended well.
@@ -213,13 +218,16 @@ final class Web {
         return new Reply(readAll(attempt), charset(connection.getContentType()));
     }
 
-    private static void post(HttpURLConnection connection, byte[] body) throws IOException {
+    private static void asPost(HttpURLConnection connection, int length) {
         connection.setDoOutput(true);
         // With a fixed length the library never repeats a purchase on its own.
-        connection.setFixedLengthStreamingMode(body.length);
+        connection.setFixedLengthStreamingMode(length);
         connection.setRequestProperty("Content-Type", "application/x-www-form-urlencoded");
+    }
+
+    private static void send(HttpURLConnection connection, byte[] form) throws IOException {
         try (OutputStream out = connection.getOutputStream()) {
-            out.write(body);
+            out.write(form);
         }
     }
 
