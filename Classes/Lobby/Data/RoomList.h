@@ -19,26 +19,29 @@ struct RoomList {
     // each from what a real list needs. The slowest list let through reads in less than three times the time of an
     // ordinary list of the largest size, however few bytes it spends on each count.
 
-    // The largest file that the lobby downloads.
-    static constexpr std::size_t kLargestList = 1'200'000;
+    // The largest file that the lobby downloads: forty thousand rooms of seven attributes, about a hundred bytes each,
+    // and the other games of the platform beside them.
+    static constexpr std::size_t kLargestList = 5'000'000;
     // A list nests three levels, the list, its games and their rooms, with one to spare for anything a room holds.
     static constexpr int kDeepestNesting = 4;
-    // A room carries seven attributes, and may carry more.
-    static constexpr int kMostAttributesOfAnElement = 16;
+    // A room carries seven attributes, and lobbies add more to their rooms over the years.
+    static constexpr int kMostAttributesOfAnElement = 64;
     // A room names its id, address, port and caption, and a game its keyword, tree and node: even with empty values
     // and one-letter tags, as in <r id='' ip='' port='' caption=''/>, that takes more than this many bytes.
     static constexpr std::size_t kSmallestElement = 30;
     static constexpr std::size_t kMostElements = kLargestList / kSmallestElement;
-    // The most rooms that our games can hold: beside the list and a game, every element of a list may be one.
-    static constexpr int kMostRooms = static_cast<int>(kMostElements) - 2;
+    // The most rooms that one game lists, all of which the site screen shows; a list that gives our game more is
+    // refused. The other games' rooms are bounded only as elements.
+    static constexpr int kMostRooms = 40'000;
     // An attribute of a real list holds a name and a value, as ' a="1"' does in six bytes, and a real list spends
-    // more than that on each of its counts, elements too: even a room of sixteen attributes, one-letter names and
-    // one-character values beside its id, address, port and caption, spends 117 bytes on its seventeen counts. White
-    // space between the tags makes no node.
+    // more than that on each of its counts, elements too: even a room of sixty-four attributes, names of one or two
+    // letters and one-character values beside its id, address, port and caption, spends 402 bytes on its sixty-five
+    // counts. White space between the tags makes no node.
     static constexpr std::size_t kBytesOfACount = 6;
     static constexpr std::size_t kMostCounts = kLargestList / kBytesOfACount;
 
-    // Nothing when the text is not such a file. Without a game of that keyword the list is empty.
+    // Nothing when the text is not such a file, or gives the game of that keyword more than the most rooms. Without
+    // a game of that keyword the list is empty.
     static std::optional<RoomList> Parse(std::string_view xml, std::string_view keyword);
 
     // Whether the text is XML at all, of a size that is safe to read.
