@@ -55,15 +55,14 @@ std::string Largest(std::string_view room, std::string_view others = {}, int* ro
     return xml + std::string(kTail);
 }
 
-// A room of `attributes` attributes beyond its id, address, port and caption, of names of one or two letters.
+// A room of `attributes` attributes beyond its id, address, port and caption, named with words of three letters as
+// briefly as a lobby names them.
 std::string RoomOfAttributes(int attributes, std::string_view id = "#") {
-    // Without "i", no two of them spell "id" or "ip".
-    constexpr std::string_view kLetters = "abcdefghjklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_";
+    constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz";
     std::string room = "<r id='" + std::string(id) + "' ip='1.1.1.1' port='1' caption='a'";
-    for (int n = 0; n < attributes; ++n) {
-        const auto letter = [&](int at) { return kLetters[static_cast<std::size_t>(at) % kLetters.size()]; };
-        const int size = static_cast<int>(kLetters.size());
-        room += ' ' + (n < size ? std::string(1, letter(n)) : std::string{letter(n / size - 1), letter(n)}) + "='1'";
+    for (std::size_t n = 0; n < static_cast<std::size_t>(attributes); ++n) {
+        room += std::string(" x") + kLetters[n / kLetters.size() % kLetters.size()] + kLetters[n % kLetters.size()] +
+                "='1'";
     }
     return room + "/>";
 }
@@ -132,14 +131,25 @@ TEST(RoomList, AListOfMoreElementsCountsOrBytesThanItsBoundsIsUnreadable) {
     EXPECT_TRUE(RoomList::IsReadable(list(Repeated("<r/>", kMostElements - 1))));
     EXPECT_FALSE(RoomList::IsReadable(list(Repeated("<r/>", kMostElements))));
 
-    // Elements of sixteen attributes, each a count, with the list's own, and comments for the rest.
-    const auto ofCounts = [&](std::size_t counts) {
-        const std::string room = "<r a=1 b=1 c=1 d=1 e=1 f=1 g=1 h=1 i=1 j=1 k=1 l=1 m=1 n=1 o=1 p=1/>";
-        const int rooms = static_cast<int>((counts - 1) / 17);
-        return list(Repeated(room, rooms) + Repeated("<!---->", static_cast<int>(counts - 1 - 17 * rooms)));
+    // Elements of `attributes` attributes, each a count, and the compares of their names, with the list's own, and
+    // comments for the rest.
+    const auto ofCounts = [&](std::size_t counts, int attributes) {
+        std::string room = "<r";
+        for (int n = 0; n < attributes; ++n) room += " a" + std::to_string(n) + "=1";
+        room += "/>";
+        const auto each = static_cast<std::size_t>(attributes);
+        const std::size_t comparisons = each * (each - 1) / 2;
+        std::size_t rooms = 0;
+        while (1 + (rooms + 1) * (1 + each) + (rooms + 1) * comparisons / RoomList::kComparisonsOfACount <= counts) {
+            ++rooms;
+        }
+        const std::size_t charged = 1 + rooms * (1 + each) + rooms * comparisons / RoomList::kComparisonsOfACount;
+        return list(Repeated(room, static_cast<int>(rooms)) + Repeated("<!---->", static_cast<int>(counts - charged)));
     };
-    EXPECT_TRUE(RoomList::IsReadable(ofCounts(RoomList::kMostCounts)));
-    EXPECT_FALSE(RoomList::IsReadable(ofCounts(RoomList::kMostCounts + 1)));
+    for (const int attributes : {7, RoomList::kMostAttributesOfAnElement}) {
+        EXPECT_TRUE(RoomList::IsReadable(ofCounts(RoomList::kMostCounts, attributes))) << attributes;
+        EXPECT_FALSE(RoomList::IsReadable(ofCounts(RoomList::kMostCounts + 1, attributes))) << attributes;
+    }
     // Texts between the tags are nodes too.
     EXPECT_FALSE(RoomList::IsReadable(list(Repeated("<r/>x", static_cast<int>(RoomList::kMostCounts / 2)))));
 
@@ -189,7 +199,7 @@ TEST_F(DataCache, RoomsOfManyAttributesAreReadInEveryGame) {
     ASSERT_EQ(list->attributes.size(), 1u);
     EXPECT_EQ(list->attributes[0].size(), 64u);
     EXPECT_EQ(list->attributes[0].at("id"), "2");
-    EXPECT_EQ(list->attributes[0].at("_"), "1");
+    EXPECT_EQ(list->attributes[0].at("xch"), "1");
 }
 
 // The site shows every room of our game, so a list gives it no more than that; the other games' rooms are not ours.

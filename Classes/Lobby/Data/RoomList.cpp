@@ -24,7 +24,8 @@ const TiXmlElement* ReadRoot(std::string_view xml, TiXmlDocument& document) {
     const platform::XmlLimits limits = {.mostAttributesOfAnElement = RoomList::kMostAttributesOfAnElement,
                                         .deepest = RoomList::kDeepestNesting,
                                         .mostElements = RoomList::kMostElements,
-                                        .mostCounts = RoomList::kMostCounts};
+                                        .mostCounts = RoomList::kMostCounts,
+                                        .comparisonsOfACount = RoomList::kComparisonsOfACount};
     if (!platform::ParseModestXml(text, platform::XmlBytes::Legacy, "room list", parse, limits)) return nullptr;
     return document.Error() ? nullptr : document.RootElement();
 }

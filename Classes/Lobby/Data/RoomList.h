@@ -15,13 +15,13 @@ struct RoomList {
     // The XML reader recurses into every element, walks up to the document from each, compares each attribute with
     // every one before it in the same element, and makes an object for each node and each attribute, however few
     // bytes spell it: a hostile list could overflow the stack or stall the game. So a list is bounded in its size, its
-    // nesting, the attributes of an element, its elements and its counts (nodes and attributes), each in all and
-    // each from what a real list needs. The slowest list let through reads in less than three times the time of an
-    // ordinary list of the largest size, however few bytes it spends on each count.
+    // nesting, the attributes of an element, its elements and its counts (nodes and attributes, and the compares of
+    // attribute names), each in all and each from what a real list needs. The slowest list let through reads in less
+    // than three times the time of an ordinary list of the largest size, however few bytes it spends on each count.
 
-    // The largest file that the lobby downloads: forty thousand rooms of seven attributes, about a hundred bytes each,
-    // and the other games of the platform beside them.
-    static constexpr std::size_t kLargestList = 5'000'000;
+    // The largest file that the lobby downloads: the most rooms, of seven attributes and some 110 bytes each, with
+    // room to spare.
+    static constexpr std::size_t kLargestList = 4'500'000;
     // A list nests three levels, the list, its games and their rooms, with one to spare for anything a room holds.
     static constexpr int kDeepestNesting = 4;
     // A room carries seven attributes, and lobbies add more to their rooms over the years.
@@ -34,11 +34,15 @@ struct RoomList {
     // refused. The other games' rooms are bounded only as elements.
     static constexpr int kMostRooms = 40'000;
     // An attribute of a real list holds a name and a value, as ' a="1"' does in six bytes, and a real list spends
-    // more than that on each of its counts, elements too: even a room of sixty-four attributes, names of one or two
-    // letters and one-character values beside its id, address, port and caption, spends 402 bytes on its sixty-five
-    // counts. White space between the tags makes no node.
+    // more than that on each of its counts, elements too. The compares of a room's attribute names are charged to
+    // its counts as well, one count for every 96, so that a list of the widest rooms reads within the same budget: a
+    // room of seven attributes makes 21 of them, and one of sixty-four 2,016, 21 counts more. A room that a lobby has
+    // grown to sixty-four attributes, their names words of three letters at least and their values of one character
+    // beside its id, address, port and caption, still spends more than six bytes on each of its eighty-six counts.
+    // White space between the tags makes no node.
     static constexpr std::size_t kBytesOfACount = 6;
     static constexpr std::size_t kMostCounts = kLargestList / kBytesOfACount;
+    static constexpr std::size_t kComparisonsOfACount = 96;
 
     // Nothing when the text is not such a file, or gives the game of that keyword more than the most rooms. Without
     // a game of that keyword the list is empty.
