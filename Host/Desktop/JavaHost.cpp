@@ -221,6 +221,22 @@ void* LoadVirtualMachine() {
     throw StartupError(std::string("no Java virtual machine in ") + kJdkHome + " or JAVA_HOME; install Java 17");
 }
 
+void StopJavaPart();
+
+// Halts the machine as the process ends, before the C library and the machine's own library tear down what its
+// threads use: the Java part's threads have ended with it, and none of the machine's runs Java any more. A host
+// that is still running is stopped first. Only the thread that made the machine can end it.
+void EndVirtualMachine() {
+    JavaVM* vm = engine::GetJavaVm();
+    JNIEnv* env = nullptr;
+    if (!vm || vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_4) != JNI_OK || env != g_env) return;
+    if (g_shell) StopJavaPart();
+    engine::SetJavaVm(nullptr);
+    g_env = nullptr;
+    g_desktop = nullptr;
+    vm->DestroyJavaVM();
+}
+
 void CreateVirtualMachine(const JavaOptions& options) {
     std::vector<std::string> flags = {"-Djava.class.path=" + options.jar.string(),
                                       kLargestPictureSide + std::to_string(engine::kLargestTextureSide),
@@ -247,6 +263,7 @@ void CreateVirtualMachine(const JavaOptions& options) {
         }
     }
     engine::SetJavaVm(vm);
+    std::atexit(EndVirtualMachine);
     // Java has put the process in the user's locale, with its characters in UTF-8 as the engine's text is. Prices are
     // signed with a decimal point whatever the user writes.
     ::setlocale(LC_NUMERIC, "C");
@@ -285,19 +302,26 @@ void CallDesktop(jmethodID method, auto... arguments) {
     if (ReportException()) engine::LogError("The Java part threw");
 }
 
+void StopJavaPart() {
+    platform::UnregisterJava();
+    CallDesktop(g_env->GetStaticMethodID(g_desktop, "stop", "()V"));
+    g_shell = nullptr;
+}
+
 }  // namespace
 
 JavaHost::JavaHost(const JavaOptions& options, Shell& shell) {
     if (!g_env) CreateVirtualMachine(options);
     if (!g_desktop) LoadJavaPart(options.jar);
     g_shell = &shell;
-    if (const std::string fault = StartJavaPart(options); !fault.empty()) throw StartupError(fault);
+    if (const std::string fault = StartJavaPart(options); !fault.empty()) {
+        g_shell = nullptr;
+        throw StartupError(fault);
+    }
 }
 
 JavaHost::~JavaHost() {
-    platform::UnregisterJava();
-    CallDesktop(g_env->GetStaticMethodID(g_desktop, "stop", "()V"));
-    g_shell = nullptr;
+    if (g_shell) StopJavaPart();
 }
 
 void JavaHost::Deliver() {

@@ -1,5 +1,6 @@
-// Runs the app's Java part in a virtual machine inside this process. The machine is made once and lives until the
-// process ends; the Java part is started and stopped with this object, of which there is one at a time.
+// Runs the app's Java part in a virtual machine inside this process. The machine is made once and halted as the
+// process exits; the Java part is started and stopped, its threads with it, with this object, of which there is one at
+// a time.
 #pragma once
 
 #include <filesystem>

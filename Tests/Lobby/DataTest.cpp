@@ -248,6 +248,22 @@ TEST_F(DataCache, EveryCaptionReadsAsItsOwnConversionGivesIt) {
     EXPECT_LT(list->names.back().size(), 1024u);
 }
 
+// Rooms named by a lobby that writes GBK and GB18030: their captions and attributes read as written.
+TEST_F(DataCache, RoomCaptionsAndAttributesBeyondGb2312ReadWhole) {
+    const std::string xml =
+        "<?xml version='1.0' encoding='GBK'?><list><game keyword='k'>"
+        "<room caption='\x88\xF6\xB4\xCE\xCD\xF5\x88\xD2' id='1' rule='\xCC\xD5\x86\xB4\x33\xBA\xC5'/>"
+        "<room caption='\x95\x32\x82\x36\xC8\xCB' id='2' rule='\x81\x30'/>"
+        "<room caption='\xD0\xC2\xCA\xD6\xB3\xA1' id='3'/></game></list>";
+    const auto list = RoomList::Parse(xml, "k");
+
+    ASSERT_TRUE(list);
+    EXPECT_THAT(list->names, ElementsAre("場次王堃", "𠀀人", "新手场"));
+    EXPECT_EQ(list->attributes[0].at("rule"), "陶喆3号");
+    EXPECT_EQ(list->attributes[1].at("rule"), "\uFFFD");
+    EXPECT_EQ(list->attributes[1].at("id"), "2");
+}
+
 // The site asks for every room when it lists them and again at each refresh of the counts.
 TEST_F(DataCache, ARefreshOfManyRoomCountsAnswersEachRoomButLogsOnlyTheFirst) {
     constexpr int kRooms = 100;

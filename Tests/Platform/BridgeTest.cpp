@@ -71,6 +71,53 @@ TEST(Charset, ConvertsBothWaysAndCutsAtACharacter) {
     for (int i = 0; i < 341; ++i) gb += "\xC8\xB7";
     EXPECT_EQ(platform::ToUtf8(gb).size(), 1023u);
     EXPECT_EQ(platform::ToUtf8("a" + gb).size(), 1021u);
+
+    // A cut never leaves part of a four-byte character: 255 of them take 1020 bytes in either charset.
+    std::string wide;
+    for (int i = 0; i < 256; ++i) wide += "\x95\x32\x82\x36";
+    EXPECT_EQ(platform::ToUtf8(wide).size(), 1020u);
+    std::string wideUtf8;
+    for (int i = 0; i < 256; ++i) wideUtf8 += "𠀀";
+    EXPECT_EQ(platform::ToGb(wideUtf8).size(), 1020u);
+}
+
+// What players and servers write beyond GB2312: GBK's two-byte characters and GB18030's four-byte ones, each with
+// text after it that must come through intact.
+struct ChineseText {
+    std::string_view utf8;
+    std::string_view gb;
+};
+// An ASCII character after a hexadecimal escape is written as an escape too.
+constexpr ChineseText kChineseTexts[] = {
+    {"确定", "\xC8\xB7\xB6\xA8"},
+    {"王堃说", "\xCD\xF5\x88\xD2\xCB\xB5"},
+    {"陶喆3号", "\xCC\xD5\x86\xB4\x33\xBA\xC5"},
+    {"場次a", "\x88\xF6\xB4\xCE\x61"},
+    {"𠀀人", "\x95\x32\x82\x36\xC8\xCB"},
+    {"€5", "\xA2\xE3\x35"},
+    {"😀好", "\x94\x39\xFC\x36\xBA\xC3"},
+};
+
+TEST(Charset, EveryCharacterOfGbkAndGb18030ConvertsBothWays) {
+    TestJava java;
+    std::vector<std::string_view> gb;
+    for (const auto& [utf8, gbText] : kChineseTexts) {
+        EXPECT_EQ(platform::ToUtf8(std::string(gbText)), utf8);
+        EXPECT_EQ(platform::ToGb(std::string(utf8)), gbText);
+        gb.push_back(gbText);
+    }
+    // A batch of texts, where each ends a character that the one before it may have left unfinished.
+    for (const std::string_view unfinished : {"\x81", "\x81\x30", "\x81\x30\x81", "\xFE\x39\xFE"}) {
+        gb.push_back(unfinished);
+        gb.push_back("\xCD\xF5\x88\xD2");
+    }
+    const std::vector<std::string> utf8 = platform::ToUtf8(std::span<const std::string_view>(gb));
+    ASSERT_EQ(utf8.size(), gb.size());
+    for (std::size_t each = 0; each < std::size(kChineseTexts); ++each) EXPECT_EQ(utf8[each], kChineseTexts[each].utf8);
+    for (std::size_t each = std::size(kChineseTexts); each < gb.size(); each += 2) {
+        EXPECT_EQ(utf8[each], "\uFFFD") << each;
+        EXPECT_EQ(utf8[each + 1], "王堃") << each;
+    }
 }
 
 TEST(Storage, SurvivesARestart) {

@@ -1,5 +1,8 @@
 #include "Player/TableMoves.h"
 
+#include <string_view>
+
+#include "Library/DRQ/Table/uiClock.h"
 #include "Lobby/ISceneFlow.h"
 
 namespace support {
@@ -26,6 +29,21 @@ engine::Vec2 PixelOfCard(const Player& player, std::size_t index) {
     std::vector<uiCard*> cards;
     player.Get<uiPlayCards>(kHand).GetCardPtrs(cards);
     return player.UncoveredPixelOf(*cards.at(index));
+}
+
+int SecondsOnClock(const Player& player, short local) {
+    // A group of frames for each style of digit, each group in this order.
+    constexpr std::string_view kSymbols = "0123456789+-";
+    const auto& clock = player.Get<uiClock>("KW_PLAYER_CLOCK_" + std::to_string(local));
+    if (!Player::IsShown(&clock)) return -1;
+    int seconds = 0;
+    for (const uiNumber* digits : {clock.GetLeftNum(), clock.GetRightNum()}) {
+        if (!digits) throw PlayerStuck("the clock has no digits");
+        const GUI* place = digits->GetChildTotal() != 0 ? digits->GetChildByIndex(0) : nullptr;
+        if (!Player::IsShown(place)) throw PlayerStuck("a digit of the clock is hidden");
+        seconds = seconds * 10 + static_cast<int>(place->GetAniFrameFocus() % kSymbols.size());
+    }
+    return seconds;
 }
 
 bool MustBid(const Player& player) {

@@ -18,6 +18,9 @@ std::vector<BYTE> RaisedCards(const Player& player);
 // Where a touch reaches the card at this place of the hand.
 engine::Vec2 PixelOfCard(const Player& player, std::size_t index);
 
+// What the seat clock at this place shows, or -1 while it is hidden.
+int SecondsOnClock(const Player& player, short local = 1);
+
 bool MustBid(const Player& player);
 bool MustPlay(const Player& player);
 // Bids for the bank, or follows the hint. Without `press` the buttons are tapped.

@@ -12,6 +12,8 @@ namespace {
 constexpr const char* kSysFuncClass = "com/qo/nepatest/SysFunc";
 constexpr std::size_t kConversionBufferSize = 1024;
 constexpr jint kLocalReferences = 16;
+constexpr std::string_view kServersCharset = "GB2312";
+constexpr const char* kChineseCharset = "GB18030";
 
 jobject gs_sysfunc = nullptr;
 
@@ -51,6 +53,23 @@ jstring JavaString(JNIEnv* env, std::string_view text, const char* charset) {
     return static_cast<jstring>(env->PopLocalFrame(string));
 }
 
+// The zero-ended texts of `joined` read in one charset and written in another by the Java part, each ended by a zero
+// byte again; nothing when Java failed.
+std::optional<std::string> RecodedTexts(std::string_view joined, const char* from, const char* to) {
+    platform::JavaCall call("RecodeTexts", "([BLjava/lang/String;Ljava/lang/String;)[B");
+    if (!call) return std::nullopt;
+    JNIEnv* env = call.Env();
+    const auto length = static_cast<jsize>(joined.size());
+    jbyteArray bytes = env->NewByteArray(length);
+    if (ClearException(env) || !bytes) return std::nullopt;
+    env->SetByteArrayRegion(bytes, 0, length, reinterpret_cast<const jbyte*>(joined.data()));
+    auto* answer = static_cast<jbyteArray>(call.Object(bytes, from, to));
+    if (!answer) return std::nullopt;
+    std::string recoded(env->GetArrayLength(answer), '\0');
+    env->GetByteArrayRegion(answer, 0, static_cast<jsize>(recoded.size()), reinterpret_cast<jbyte*>(recoded.data()));
+    return recoded;
+}
+
 // What a conversion keeps of the bytes that Java gave.
 std::string KeptConversion(std::string_view bytes, const char* charset) {
     using platform::Charset;
@@ -60,33 +79,38 @@ std::string KeptConversion(std::string_view bytes, const char* charset) {
     return std::string(platform::CutText(field, kConversionBufferSize - 1, encoding));
 }
 
-// The texts, each up to its first zero byte, joined by zero bytes into one trip through Java, which takes a zero
-// byte alone in either charset, whatever byte comes before it. Nothing when Java failed.
-std::optional<std::vector<std::string>> ConvertJoined(JNIEnv* env, std::span<const std::string_view> texts,
+// The texts, each up to its first zero byte, joined by zero bytes into one trip through Java, which splits them at
+// those bytes before it reads any. A decoder cannot be trusted with the zero bytes itself: GB18030 takes one into a
+// four-byte character that a text leaves unfinished. Nothing when Java failed.
+std::optional<std::vector<std::string>> ConvertJoined(std::span<const std::string_view> texts,
                                                       const char* sourceCharset, const char* target) {
     std::string joined;
     for (const std::string_view text : texts) {
         joined.append(text.substr(0, std::min(text.find('\0'), text.size())));
         joined += '\0';
     }
-    // Each batch would otherwise hold a local reference until the caller's frame ends.
-    const jstring string = JavaString(env, joined, sourceCharset);
-    const std::string converted = EncodedBytes(env, string, target);
-    if (string) env->DeleteLocalRef(string);
+    const std::optional<std::string> converted = RecodedTexts(joined, sourceCharset, target);
+    if (!converted) return std::nullopt;
     std::vector<std::string> pieces;
     pieces.reserve(texts.size());
-    for (std::size_t from = 0; from < converted.size();) {
-        const std::size_t end = converted.find('\0', from);
+    for (std::size_t from = 0; from < converted->size();) {
+        const std::size_t end = converted->find('\0', from);
         if (end == std::string::npos) return std::nullopt;
-        pieces.push_back(KeptConversion(std::string_view(converted).substr(from, end - from), target));
+        pieces.push_back(KeptConversion(std::string_view(*converted).substr(from, end - from), target));
         from = end + 1;
     }
     if (pieces.size() != texts.size()) return std::nullopt;
     return pieces;
 }
 
+// The servers' Chinese text goes by the name "GB2312", yet their players' names hold any character of GBK and of
+// GB18030, whose two-byte part reads GB2312 byte for byte: Java reads and writes it as GB18030.
+const char* JavaCharset(const char* charset) {
+    return platform::TextOf(charset) == kServersCharset ? kChineseCharset : charset;
+}
+
 const char* TargetCharset(const char* sourceCharset) {
-    return platform::TextOf(sourceCharset) == "GB2312" ? "UTF-8" : "GB2312";
+    return platform::TextOf(sourceCharset) == kServersCharset ? "UTF-8" : kChineseCharset;
 }
 
 }  // namespace
@@ -143,7 +167,8 @@ std::string ConverString(const char* text, const char* sourceCharset) {
     // Never made: the lookup only tells that the bridge is there.
     const platform::JavaCall call("GetInfoFormJava", "(I)Ljava/lang/String;");
     if (!call) return {};
-    return NDKStringConvert(call.Env(), str2jstring(call.Env(), text, sourceCharset), TargetCharset(sourceCharset));
+    const jstring string = str2jstring(call.Env(), text, JavaCharset(sourceCharset));
+    return NDKStringConvert(call.Env(), string, TargetCharset(sourceCharset));
 }
 
 std::vector<std::string> ConverStrings(std::span<const std::string_view> texts, const char* sourceCharset) {
@@ -170,7 +195,7 @@ std::vector<std::string> ConverStrings(std::span<const std::string_view> texts, 
             batch.push_back(texts[foreign[last]]);
             bytes += texts[foreign[last++]].size() + 1;
         }
-        auto pieces = ConvertJoined(call.Env(), batch, sourceCharset, target);
+        auto pieces = ConvertJoined(batch, JavaCharset(sourceCharset), target);
         for (std::size_t each = 0; each < batch.size(); ++each) {
             // Java could not take the batch whole, which is no reason to lose its texts.
             converted[foreign[first + each]] =

@@ -36,7 +36,8 @@ std::string jstring2string(jstring text);
 // The text in `charset`: at most 1023 bytes, up to the first zero byte.
 std::string NDKStringConvert(JNIEnv* env, jstring text, const char* charset);
 
-// From "GB2312" to UTF-8, and from any other charset to GB2312.
+// From the servers' Chinese charset, "GB2312", to UTF-8, and from any other charset to it. Java reads and writes that
+// charset as GB18030, which holds GB2312 byte for byte and every other character that a player's name may hold.
 std::string ConverString(const char* text, const char* sourceCharset);
 // Each text as ConverString gives it, up to its first zero byte, in a few trips through Java rather than one for each.
 // A text of ASCII alone, which reads the same in either charset, makes no trip; without Java every text is empty.

@@ -1,6 +1,8 @@
 #include <cmath>
+#include <utility>
 
 #include "DRQ/LayoutStage.h"
+#include "Engine/Scene/Director.h"
 #include "Library/DRQ/Table/uiClock.h"
 #include "Library/DRQ/Table/uiPlayerFace.h"
 
@@ -27,6 +29,18 @@ protected:
         turn = &Get<uiClock>("CLOCK");
     }
 
+    // Another screen covers the clock's for that long.
+    void Cover(int frames) {
+        auto* const covered = std::exchange(layer, nullptr);
+        GUI* const coveredRoot = root;
+        PushScene();
+        Step(frames);
+        engine::Director::Get().Pop();
+        layer = covered;
+        root = coveredRoot;
+        Step();
+    }
+
     std::pair<int, int> Frames() { return {PixelAt({105, 105}) & 0xFF, PixelAt({125, 105}) & 0xFF}; }
     long Angle() { return (std::lround(turn->GetAspect()->GetRotation()) % 360 + 360) % 360; }
 
@@ -49,6 +63,25 @@ TEST_F(Clock, CountsDownWarnsAndTimesOutOnce) {
     EXPECT_EQ(TakeReports(UICMD_CLOCK_TIMEOUT), (Reports{{"CLOCK", UICMD_CLOCK_TIMEOUT, 7, 0}}));
     EXPECT_EQ(Frames(), std::pair(12, 12));
     EXPECT_FALSE(turn->GetBlinkBack()->IsVisible());
+}
+
+// The table goes on timing the turn meanwhile. The seconds passed over make no sound.
+TEST_F(Clock, UnderAnotherScreenItCountsOnAndWarnsOnceOnReturn) {
+    assets.Write("tick.wav", "");
+    LoadIndex("<g name='Clock'><effect resname='Tick' filename='tick.wav'/></g>");
+    turn->SetEffect("Clock.Tick");
+    turn->SetClock(7, 10);
+    Step(kFramesASecond);
+    Cover(7 * kFramesASecond);
+    EXPECT_EQ(Frames(), std::pair(12, 14));
+    EXPECT_EQ(sounds.size(), 1U);
+    Step(2 * kFramesASecond);
+    EXPECT_EQ(TakeReports(UICMD_CLOCK_TIMEOUT), (Reports{{"CLOCK", UICMD_CLOCK_TIMEOUT, 7, 0}}));
+
+    turn->SetClock(8, 3);
+    Cover(10 * kFramesASecond);
+    EXPECT_EQ(TakeReports(UICMD_CLOCK_TIMEOUT), (Reports{{"CLOCK", UICMD_CLOCK_TIMEOUT, 8, 0}}));
+    EXPECT_EQ(Frames(), std::pair(12, 12));
 }
 
 TEST_F(Clock, TimeOutHandlerMayStartTheNextCountdown) {

@@ -1,4 +1,5 @@
 #include "OfflineJourney.h"
+#include "Platform/Clock.h"
 #include "TableClient/Host/Window/MainWnd.h"
 
 namespace {
@@ -161,6 +162,30 @@ TEST_F(OfflineGame, CardsAreChosenByClickAndDragAndPlayedOpen) {
     player->Step(kFramesASecond / 2);
     EXPECT_THAT(CardsIn(*player, "KW_OUT_CARDS_1"), testing::ElementsAre(hand.back()));
     EXPECT_THAT(CardsIn(*player), testing::ElementsAreArray(hand.begin(), hand.end() - 1));
+}
+
+// The table counts a turn by the wall clock, which runs on while the user is at the menu.
+TEST_F(OfflineGame, ReturningFindsTheSeatClockAtTheTimeThatTheTableHasLeft) {
+    StartPlaying();
+    const int before = SecondsOnClock(*player);
+    ASSERT_GT(before, 12);
+    const std::int64_t left = platform::Milliseconds();
+
+    player->Tap("KW_BACKLOGIN");
+    player->WaitForScene(SCENE_MAINMENU);
+    player->Step(10 * kFramesASecond);
+    GoToOfflineTable(*player);
+    const auto away = static_cast<int>((platform::Milliseconds() - left) / 1000);
+    EXPECT_NEAR(SecondsOnClock(*player), before - away, 1);
+
+    // The table plays for the user only when that clock has run out.
+    int shown = SecondsOnClock(*player);
+    for (int frame = 0; frame < 30 * kFramesASecond && MustPlay(*player); ++frame) {
+        shown = SecondsOnClock(*player);
+        player->Step();
+    }
+    EXPECT_FALSE(MustPlay(*player));
+    EXPECT_LE(shown, 1);
 }
 
 TEST_F(OfflineGame, LeavingAndReturningFindsTheSameHand) {

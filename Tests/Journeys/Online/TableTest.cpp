@@ -52,6 +52,8 @@ protected:
 TEST_F(OnlineTable, AWholeGameIsPlayedWithChatAndItsScoreKept) {
     SitDown();
     EXPECT_TRUE(player->ReadsAnywhere("小桥流水"));
+    // A name that only GBK can write.
+    EXPECT_TRUE(player->ReadsAnywhere("王堃"));
     player->Photograph("online-table");
     player->Tap("KW_BTN_START_GAME");
     PlayToFirstTurn();

@@ -67,6 +67,31 @@ std::string TwoBytes(int value) {
     return {char(value >> 8), char(value)};
 }
 
+std::uint32_t Adler32(const std::string& bytes) {
+    constexpr std::uint32_t kModulus = 65521;
+    std::uint32_t low = 1;
+    std::uint32_t high = 0;
+    for (const char byte : bytes) {
+        low = (low + static_cast<unsigned char>(byte)) % kModulus;
+        high = (high + low) % kModulus;
+    }
+    return (high << 16) | low;
+}
+
+// `bytes` as a zlib stream of blocks that are stored as they are.
+std::string Stored(const std::string& bytes) {
+    constexpr std::size_t kLargestBlock = 0xFFFF;
+    std::string stream{"\x78\x01", 2};
+    for (std::size_t at = 0; at == 0 || at < bytes.size(); at += kLargestBlock) {
+        const auto length = static_cast<std::uint16_t>(std::min(kLargestBlock, bytes.size() - at));
+        const bool last = at + length >= bytes.size();
+        stream += char(last ? 1 : 0);
+        stream += LittleEndian(length) + LittleEndian(static_cast<std::uint16_t>(~length));
+        stream += bytes.substr(at, length);
+    }
+    return stream + BigEndian(Adler32(bytes));
+}
+
 std::string Segment(unsigned char marker, const std::string& data) {
     return std::string{'\xFF', char(marker)} + TwoBytes(static_cast<int>(data.size()) + 2) + data;
 }
@@ -205,6 +230,22 @@ std::string ProgressiveJpeg(int width, int height) {
     env->CallVoidMethod(out, env->GetMethodID(outClass, "close", "()V"));
     env.Checked(0);
     return BytesOf(env, stream);
+}
+
+std::string DeepGreyPng(int width, int height, std::uint16_t grey, std::optional<std::uint16_t> alpha) {
+    constexpr char kGrey = 0;
+    constexpr char kGreyAndAlpha = 4;
+    const std::string sixteenBits{16, alpha ? kGreyAndAlpha : kGrey, 0, 0, 0};
+    std::string pixel = TwoBytes(grey);
+    if (alpha) pixel += TwoBytes(*alpha);
+    std::string rows;
+    for (int y = 0; y < height; ++y) {
+        rows += '\0';  // no filter
+        for (int x = 0; x < width; ++x) rows += pixel;
+    }
+    return "\x89PNG\r\n\x1A\n" +
+           Chunk("IHDR", BigEndian(std::uint32_t(width)) + BigEndian(std::uint32_t(height)) + sixteenBits) +
+           Chunk("IDAT", Stored(rows)) + Chunk("IEND", "");
 }
 
 std::string PngClaiming(std::uint32_t width, std::uint32_t height) {

@@ -3,10 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // A picture whose left half is red and whose right half is blue, in `format`: "png", "jpeg", "gif" or "bmp".
 std::string EncodedPicture(const char* format, int width, int height);
+
+// A PNG of one grey in 16 bits a sample, as a scanner or a photo editor writes it: grey alone, or grey with `alpha`
+// when that is given.
+std::string DeepGreyPng(int width, int height, std::uint16_t grey, std::optional<std::uint16_t> alpha = {});
 
 // Files of a few bytes whose headers claim a picture of `width` x `height`.
 std::string PngClaiming(std::uint32_t width, std::uint32_t height);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -117,20 +118,46 @@ protected:
     GameDataCache& cache = *GameDataCache::sharedCache();
 };
 
-TEST_F(StorePicture, EveryCommonFormatIsStoredAsAPngThatTheGameReads) {
-    for (const char* format : {"jpeg", "gif", "bmp", "png"}) {
-        const std::string name = std::string("product.") + format;
-        ASSERT_NO_FATAL_FAILURE(Download(EncodedPicture(format, 30, 20), name));
+bool Near(engine::Color seen, engine::Color meant, int within) {
+    const auto near = [&](int got, int want) { return std::abs(got - want) <= within; };
+    return near(seen.r, meant.r) && near(seen.g, meant.g) && near(seen.b, meant.b) && near(seen.a, meant.a);
+}
+
+TEST_F(StorePicture, EveryCommonKindOfPictureIsStoredAsAPngThatTheGameShowsAlike) {
+    constexpr engine::Color kRed = engine::Color::FromRgb(0xFF0000);
+    constexpr engine::Color kBlue = engine::Color::FromRgb(0x0000FF);
+    constexpr engine::Color kGrey = engine::Color::FromRgb(0x464646);
+    constexpr std::uint16_t kDeepGrey = 70 * 257;
+    constexpr std::uint16_t kDeepHalf = 128 * 257;
+    struct Real {
+        std::string name;
+        std::string bytes;
+        engine::Color left;
+        engine::Color right;
+        int within;
+    };
+    const Real pictures[] = {
+        // A JPEG is near enough.
+        {"jpeg", EncodedPicture("jpeg", 30, 20), kRed, kBlue, 55},
+        {"gif", EncodedPicture("gif", 30, 20), kRed, kBlue, 0},
+        {"bmp", EncodedPicture("bmp", 30, 20), kRed, kBlue, 0},
+        {"png", EncodedPicture("png", 30, 20), kRed, kBlue, 0},
+        // Their samples stand for the grey that is seen, as those of 8 bits do, and not for light.
+        {"grey16", DeepGreyPng(30, 20, kDeepGrey), kGrey, kGrey, 1},
+        {"grey16.alpha", DeepGreyPng(30, 20, kDeepGrey, kDeepHalf), kGrey.WithAlpha(128), kGrey.WithAlpha(128), 1},
+    };
+    for (const auto& [kind, bytes, left, right, within] : pictures) {
+        const std::string name = "product." + kind;
+        ASSERT_NO_FATAL_FAILURE(Download(bytes, name));
 
         const auto picture = engine::Image::Load(File(name));
-        ASSERT_TRUE(picture) << format;
-        EXPECT_EQ(picture->width, 30) << format;
-        EXPECT_EQ(picture->height, 20) << format;
-        // A JPEG is near enough.
-        const engine::Color left = picture->At(2, 10);
-        const engine::Color right = picture->At(27, 10);
-        EXPECT_TRUE(left.r > 200 && left.b < 60 && left.a == 255) << format;
-        EXPECT_TRUE(right.b > 200 && right.r < 60 && right.a == 255) << format;
+        ASSERT_TRUE(picture) << kind;
+        EXPECT_EQ(picture->width, 30) << kind;
+        EXPECT_EQ(picture->height, 20) << kind;
+        const engine::Color seenLeft = picture->At(2, 10);
+        const engine::Color seenRight = picture->At(27, 10);
+        EXPECT_TRUE(Near(seenLeft, left, within)) << kind << ": " << int(seenLeft.r) << " " << int(seenLeft.a);
+        EXPECT_TRUE(Near(seenRight, right, within)) << kind << ": " << int(seenRight.r) << " " << int(seenRight.a);
     }
 }
 

@@ -15,7 +15,7 @@ struct Regular {
 };
 
 constexpr Regular kRegulars[] = {
-    {"小桥流水", '0', 18650}, {"老张头", '1', 42300}, {"春天来了", '0', 9720}, {"一手好牌", '1', 26480}};
+    {"小桥流水", '0', 18650}, {"王堃", '1', 42300}, {"春天来了", '0', 9720}, {"一手好牌", '1', 26480}};
 constexpr std::uint32_t kFirstRobotId = 9001;
 constexpr std::uint32_t kBlack = 0xFF000000;
 

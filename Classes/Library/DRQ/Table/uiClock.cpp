@@ -1,13 +1,16 @@
 #include "Library/DRQ/Table/uiClock.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "Library/GUI/Basics/TickCount.h"
 
 GUI_DEFINE_CLASS(uiClock, GUI);
 
 namespace {
 
 constexpr UINT kMostSeconds = 99;
-constexpr float kTickSeconds = 1;
+constexpr DWORD kSecond = 1000;
 constexpr BYTE kNormalDigits = 0;
 constexpr BYTE kWarningDigits = 1;
 constexpr UINT kBlinkFrames = 45;
@@ -40,11 +43,6 @@ void ShowDigit(uiNumber* place, UINT digit, BYTE style) {
 
 }  // namespace
 
-BOOL uiClock::OnCreate(LONG, LONG) {
-    m_tick.Init(this);
-    return TRUE;
-}
-
 void uiClock::SetBlinkBack(GUI* back) {
     m_blinkBack = back;
     if (back) back->SetRender(FALSE);
@@ -55,7 +53,7 @@ void uiClock::SetClock(UINT id, UINT seconds) {
     StopCountdown();
     m_secondsLeft = seconds;
     m_clockId = id;
-    m_tick.SetTimer(kTickSeconds);
+    m_nextSecond = GetTickCount() + kSecond;
     m_blinkAction.reset();
     ShowSeconds();
     SetRender(TRUE);
@@ -68,6 +66,8 @@ BOOL uiClock::KillClock(UINT) {
 }
 
 void uiClock::PauseClock(UINT, BOOL pause) {
+    const DWORD now = GetTickCount();
+    if (m_paused && !pause && static_cast<LONG>(now - m_nextSecond) >= 0) m_nextSecond = now;
     m_paused = pause;
 }
 
@@ -75,13 +75,26 @@ void uiClock::StopCountdown() {
     m_secondsLeft = 0;
     m_clockId = 0;
     m_paused = false;
-    m_tick.StopTickCount();
     StopAni();
 }
 
 BOOL uiClock::OnUpdate(float) {
-    if (m_secondsLeft != 0 && !m_paused && m_tick.IsTimeUp()) CountSecond();
+    if (m_secondsLeft == 0 || m_paused) return TRUE;
+    const auto late = static_cast<LONG>(GetTickCount() - m_nextSecond);
+    if (late < 0) return TRUE;
+    // Seconds that ran out while the clock had no updates, as under another screen, pass without their warnings.
+    const UINT due = static_cast<UINT>(late) / kSecond + 1;
+    PassOver(std::min(due, m_secondsLeft) - 1);
+    m_nextSecond += due * kSecond;
+    CountSecond();
     return TRUE;
+}
+
+void uiClock::PassOver(UINT seconds) {
+    if (seconds == 0) return;
+    const bool warningBegins = m_secondsLeft > m_effectTime && m_secondsLeft - seconds <= m_effectTime;
+    m_secondsLeft -= seconds;
+    if (warningBegins) PlayAni(-1);
 }
 
 void uiClock::CountSecond() {
@@ -89,10 +102,7 @@ void uiClock::CountSecond() {
     if (m_secondsLeft < m_effectTime) Warn();
     if (m_secondsLeft == m_effectTime) PlayAni(-1);
     ShowSeconds();
-    if (m_secondsLeft != 0) {
-        m_tick.SetTimer(kTickSeconds);
-        return;
-    }
+    if (m_secondsLeft != 0) return;
     // The owner hears last, so that it may start the next countdown.
     const UINT id = m_clockId;
     StopCountdown();

@@ -1,12 +1,14 @@
 // The turn clock. It counts whole seconds down on two digits, warns during the last of them with a sound, a blink and
 // a second digit style, and turns a pointer to the seat whose turn it is. Every part is optional.
+//
+// The table times a turn by the wall clock, which runs on while the table's screen is covered by another, so the clock
+// counts by the millisecond clock rather than by its updates, and comes back showing what the table has left.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <utility>
 
-#include "Library/GUI/CTickTimer.h"
 #include "Library/GUI/Controls/Displays/uiNumber.h"
 
 inline constexpr UINT UICMD_CLOCK_TIMEOUT = 1106;  // the countdown's id, 0
@@ -29,7 +31,6 @@ public:
     void SetAspect(GUI* pointer) { m_pointer = pointer; }
     GUI* GetAspect() const { return m_pointer; }
 
-    BOOL OnCreate(LONG w, LONG h) override;
     BOOL OnUpdate(float dt) override;
     LRESULT OnChildCommand(GUI* sender, UINT code, WPARAM w, LPARAM l) override;
 
@@ -37,11 +38,13 @@ public:
     virtual void SetClock(UINT id, UINT seconds);
     // Stops and hides the clock, whatever the id.
     virtual BOOL KillClock(UINT id);
+    // Holds the count. A second that runs out meanwhile is counted on the first update after the release.
     virtual void PauseClock(UINT id, BOOL pause);
     // Seats 0 to 3.
     virtual void SetLocal(short seat);
 
 private:
+    void PassOver(UINT seconds);
     void CountSecond();
     void ShowSeconds();
     void Warn();
@@ -62,5 +65,6 @@ private:
     std::optional<float> m_pendingAngle;
     std::string m_effect;
     UINT m_effectTime = 5;
-    CTickTimer m_tick;
+    // The millisecond time at which the next second is counted.
+    DWORD m_nextSecond = 0;
 };

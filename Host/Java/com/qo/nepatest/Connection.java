@@ -25,6 +25,9 @@ final class Connection {
     private final BlockingQueue<byte[]> outgoing = new LinkedBlockingQueue<>(WAITING_PACKETS);
     private final ByteBuffer incoming = ByteBuffer.allocate(RECEIVE_BYTES);
     private volatile boolean ended;
+    private final Thread sender;
+    /** Only the sending thread's: set once it is told to end. */
+    private boolean draining;
 
     /** The core wants to know at once whether the connection stands, so this waits, but not for long. */
     Connection(String host, int port) throws IOException {
@@ -44,7 +47,7 @@ final class Connection {
             throw new IOException(failure.getCause() == null ? "timed out" : failure.getCause().toString());
         }
         Callbacks.inBackground("receive", this::receiveAll);
-        Callbacks.inBackground("send", this::sendAll);
+        sender = Callbacks.inBackground("send", this::sendAll);
     }
 
     /** A server that has stopped reading is as good as gone. */
@@ -71,6 +74,13 @@ final class Connection {
         Callbacks.inBackground("close", this::linger);
     }
 
+    /** As close, without waiting for the server's last words: the app is ending. */
+    void closeNow() {
+        outgoing.offer(LAST_PACKET);
+        awaitSender();
+        end();
+    }
+
     private void receiveAll() {
         byte[] chunk = new byte[16 << 10];
         try {
@@ -91,20 +101,42 @@ final class Connection {
 
     private void sendAll() {
         try {
-            for (byte[] packet; (packet = outgoing.take()) != LAST_PACKET;) socket.getOutputStream().write(packet);
+            for (byte[] packet; (packet = next()) != LAST_PACKET;) socket.getOutputStream().write(packet);
             socket.shutdownOutput();
-        } catch (IOException | InterruptedException lost) {
+        } catch (IOException lost) {
             // The receiving thread ends the connection, once it has the server's last words.
         }
+    }
+
+    /** The next packet to send. When the app ends, what is queued still goes out, and then the connection ends. */
+    private byte[] next() {
+        if (!draining) {
+            try {
+                return outgoing.take();
+            } catch (InterruptedException ending) {
+                draining = true;
+            }
+        }
+        byte[] packet = outgoing.poll();
+        return packet != null ? packet : LAST_PACKET;
     }
 
     private void linger() {
         try {
             Thread.sleep(LINGER_MILLISECONDS);
+        } catch (InterruptedException ending) {
+            awaitSender();
+        }
+        end();
+    }
+
+    /** Waits, but no longer than a linger, for the packets queued before the last to be written. */
+    private void awaitSender() {
+        try {
+            sender.join(LINGER_MILLISECONDS);
         } catch (InterruptedException hurried) {
             Thread.currentThread().interrupt();
         }
-        end();
     }
 
     private synchronized void end() {

@@ -2,6 +2,7 @@ package com.qo.nepatest;
 
 import java.io.IOException;
 import java.nio.file.Path;
+import java.util.List;
 
 /** The Java part's other face: what the desktop host calls, and what it offers in return. */
 final class Desktop {
@@ -49,8 +50,20 @@ final class Desktop {
         services.callbacks.post(core -> core.ButtonClickReturn(notifyId, index));
     }
 
+    /** How long the I/O threads have to end when the Java part stops: a connection's last words take one second. */
+    private static final long ENDING_MILLISECONDS = 3000;
+
+    /**
+     * Ends the work of the I/O threads and waits for them, so that none is left to run while the process ends: the host
+     * stops the Java part before it exits.
+     */
     static void stop() {
-        services.socket.close();
+        if (services == null) return;
+        services.socket.stop();
+        services.web.stop();
+        Picture.stopAll();
+        List<String> running = Callbacks.endAll(ENDING_MILLISECONDS);
+        if (!running.isEmpty()) logError("The Java part's threads " + running + " did not end in time");
         services = null;
     }
 }

@@ -9,6 +9,7 @@ import java.nio.file.Path;
 import java.util.Arrays;
 import java.util.List;
 import java.util.Set;
+import java.util.concurrent.ConcurrentHashMap;
 import java.util.concurrent.ScheduledFuture;
 import java.util.concurrent.ScheduledThreadPoolExecutor;
 import java.util.concurrent.Semaphore;
@@ -68,6 +69,9 @@ final class Picture {
         return thread;
     });
 
+    /** The decoders at work, which end with the app. */
+    private static final Set<Process> DECODING = ConcurrentHashMap.newKeySet();
+
     static { DEADLINES.setRemoveOnCancelPolicy(true); }
 
     private Picture() {}
@@ -78,8 +82,16 @@ final class Picture {
         folder.write(name, decodedInTurn(bytes));
     }
 
+    /** Stops every decoder at work: the app is ending. */
+    static void stopAll() { DECODING.forEach(Process::destroyForcibly); }
+
     private static byte[] decodedInTurn(byte[] file) throws IOException {
-        DECODERS.acquireUninterruptibly();
+        try {
+            DECODERS.acquire();
+        } catch (InterruptedException ending) {
+            Thread.currentThread().interrupt();
+            throw new IOException("interrupted");
+        }
         try {
             return decoded(file);
         } finally {
@@ -105,6 +117,7 @@ final class Picture {
         // Options in the player's environment would reach the decoder's machine past its limits.
         builder.environment().clear();
         Process decoder = builder.start();
+        DECODING.add(decoder);
         AtomicBoolean overran = new AtomicBoolean();
         ScheduledFuture<?> deadline = DEADLINES.schedule(() -> {
             overran.set(true);
@@ -123,6 +136,7 @@ final class Picture {
         } finally {
             deadline.cancel(false);
             decoder.destroyForcibly();
+            DECODING.remove(decoder);
         }
     }
 

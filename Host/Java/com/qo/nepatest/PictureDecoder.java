@@ -2,7 +2,10 @@ package com.qo.nepatest;
 
 import static java.nio.charset.StandardCharsets.UTF_8;
 
+import java.awt.color.ColorSpace;
 import java.awt.image.BufferedImage;
+import java.awt.image.ColorModel;
+import java.awt.image.Raster;
 import java.io.ByteArrayInputStream;
 import java.io.ByteArrayOutputStream;
 import java.io.DataOutputStream;
@@ -168,6 +171,7 @@ final class PictureDecoder {
         if (!writers.hasNext() || (!deep && writers.next().getOriginatingProvider().canEncodeImage(image))) {
             return image;
         }
+        if (image.getColorModel().getColorSpace().getType() == ColorSpace.TYPE_GRAY) return eightBitGrey(image);
         BufferedImage copy = new BufferedImage(image.getWidth(), image.getHeight(), BufferedImage.TYPE_INT_ARGB);
         int[] row = new int[image.getWidth()];
         for (int y = 0; y < image.getHeight(); y++) {
@@ -176,4 +180,35 @@ final class PictureDecoder {
         }
         return copy;
     }
+
+    /**
+     * The samples of a grey PNG stand for the grey that is seen, in 16 bits as in 8. The decoder puts those of 16 bits
+     * in a grey space of linear light, from which getRGB would make a dark grey much lighter, so they are kept as they
+     * stand, rounded to 8 bits, and so is the opacity beside them.
+     */
+    private static BufferedImage eightBitGrey(BufferedImage image) {
+        ColorModel model = image.getColorModel();
+        Raster raster = image.getRaster();
+        boolean opaque = !model.hasAlpha();
+        int width = image.getWidth();
+        int greyMost = (1 << model.getComponentSize(0)) - 1;
+        int alphaMost = opaque ? 1 : (1 << model.getComponentSize(1)) - 1;
+        int[] grey = new int[width];
+        int[] alpha = new int[width];
+        int[] row = new int[width];
+        BufferedImage copy = new BufferedImage(width, image.getHeight(), BufferedImage.TYPE_INT_ARGB);
+        for (int y = 0; y < image.getHeight(); y++) {
+            raster.getSamples(0, y, width, 1, 0, grey);
+            if (!opaque) raster.getSamples(0, y, width, 1, 1, alpha);
+            for (int x = 0; x < width; x++) {
+                int level = eightBits(grey[x], greyMost);
+                int opacity = opaque ? 0xFF : eightBits(alpha[x], alphaMost);
+                row[x] = opacity << 24 | level << 16 | level << 8 | level;
+            }
+            copy.setRGB(0, y, width, 1, row, 0, width);
+        }
+        return copy;
+    }
+
+    private static int eightBits(int sample, int most) { return (int) ((sample * 255L + most / 2) / most); }
 }

@@ -35,6 +35,12 @@ final class SocketLink {
         current = null;
     }
 
+    /** As close, but the connection ends as soon as its last packets are sent. */
+    void stop() {
+        if (current != null) current.closeNow();
+        current = null;
+    }
+
     /** The core reads once for each notice, and may close or connect anew from inside it. */
     void deliver(SysFunc core) {
         Connection connection = current;

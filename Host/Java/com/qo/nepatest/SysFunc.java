@@ -1,5 +1,8 @@
 package com.qo.nepatest;
 
+import java.io.ByteArrayOutputStream;
+import java.nio.charset.Charset;
+
 /**
  * All that the core sees of the Java part. It finds the static methods by name and signature, and is answered through
  * the native ones: always on the frame loop's thread, and never from inside the call that asked.
@@ -38,6 +41,25 @@ public final class SysFunc {
     public static void SaveSDData(String name, String text) { services().external.writeText(name, text); }
 
     public static String LoadSDData(String name) { return services().external.readText(name); }
+
+    /**
+     * The texts of `joined`, each ended by a zero byte, read in one charset and written in another, each ended by a
+     * zero byte again. The texts are parted before they are read, since a decoder may take a zero byte into a character
+     * that a text leaves unfinished.
+     */
+    public static byte[] RecodeTexts(byte[] joined, String from, String to) {
+        Charset source = Charset.forName(from);
+        Charset target = Charset.forName(to);
+        ByteArrayOutputStream recoded = new ByteArrayOutputStream(joined.length);
+        for (int start = 0; start < joined.length;) {
+            int end = start;
+            while (end < joined.length && joined[end] != 0) end++;
+            recoded.writeBytes(new String(joined, start, end - start, source).getBytes(target));
+            recoded.write(0);
+            start = end + 1;
+        }
+        return recoded.toByteArray();
+    }
 
     public static int[] GetCurNet() { return Sensors.network(); }
 

@@ -80,7 +80,19 @@ final class Web {
     /** By file name, from the request until the core has heard whether the picture was stored. */
     private final Set<String> picturesOnTheirWay = ConcurrentHashMap.newKeySet();
 
+    /** Set when the app ends: no request is made any more. */
+    private volatile boolean stopped;
+
     Web(Callbacks callbacks) { this.callbacks = callbacks; }
+
+    /**
+     * Gives up every request as the app ends, and makes none any more. A wait for the body ends with its read, as when
+     * a request runs out of time.
+     */
+    void stop() {
+        stopped = true;
+        underway.forEach(Attempt::giveUp);
+    }
 
     /** Once a frame: gives up the requests that have run out of time. */
     void deliver() {
@@ -113,12 +125,17 @@ final class Web {
         if (!picturesOnTheirWay.add(name)) return;
         Callbacks.inBackground("download", () -> {
             Consumer<SysFunc> news = NO_NEWS;
-            pictures.acquireUninterruptibly();
             try {
-                byte[] picture = downloadInTurn(url);
-                if (picture != null) news = store(picture, folder, name, stored);
+                pictures.acquire();
+                try {
+                    byte[] picture = downloadInTurn(url);
+                    if (picture != null) news = store(picture, folder, name, stored);
+                } finally {
+                    pictures.release();
+                }
+            } catch (InterruptedException ending) {
+                // The app is ending, and asks for the picture again at its next start.
             } finally {
-                pictures.release();
                 // The picture stops being on its way as the core hears of it: a list read before finds it on its way,
                 // and one read after finds it stored or asks for it again.
                 Consumer<SysFunc> told = news;
@@ -131,9 +148,9 @@ final class Web {
     }
 
     /** The picture's bytes, or null. Its slot is free again before the picture is checked, which takes longer. */
-    private byte[] downloadInTurn(String url) {
+    private byte[] downloadInTurn(String url) throws InterruptedException {
         AtomicReference<byte[]> picture = new AtomicReference<>();
-        downloads.acquireUninterruptibly();
+        downloads.acquire();
         try {
             fetch(url, null, () -> {}, reply -> picture.set(reply.bytes()));
         } finally {
@@ -175,6 +192,7 @@ final class Web {
         attempt.connection = (HttpURLConnection) url.openConnection();
         underway.add(attempt);
         try {
+            if (stopped) throw new IOException("the app is ending");
             return exchange(attempt, body);
         } finally {
             underway.remove(attempt);
