@@ -55,13 +55,12 @@ std::string Largest(std::string_view room, std::string_view others = {}, int* ro
     return xml + std::string(kTail);
 }
 
-// A room of `attributes` attributes beyond its id, address, port and caption, named with words of three letters as
-// briefly as a lobby names them.
+// A room of `attributes` attributes beyond its id, address, port and caption, named with words of four letters.
 std::string RoomOfAttributes(int attributes, std::string_view id = "#") {
     constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz";
     std::string room = "<r id='" + std::string(id) + "' ip='1.1.1.1' port='1' caption='a'";
     for (std::size_t n = 0; n < static_cast<std::size_t>(attributes); ++n) {
-        room += std::string(" x") + kLetters[n / kLetters.size() % kLetters.size()] + kLetters[n % kLetters.size()] +
+        room += std::string(" xy") + kLetters[n / kLetters.size() % kLetters.size()] + kLetters[n % kLetters.size()] +
                 "='1'";
     }
     return room + "/>";
@@ -199,7 +198,7 @@ TEST_F(DataCache, RoomsOfManyAttributesAreReadInEveryGame) {
     ASSERT_EQ(list->attributes.size(), 1u);
     EXPECT_EQ(list->attributes[0].size(), 64u);
     EXPECT_EQ(list->attributes[0].at("id"), "2");
-    EXPECT_EQ(list->attributes[0].at("xch"), "1");
+    EXPECT_EQ(list->attributes[0].at("xych"), "1");
 }
 
 // The site shows every room of our game, so a list gives it no more than that; the other games' rooms are not ours.

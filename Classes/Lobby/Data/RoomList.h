@@ -35,14 +35,14 @@ struct RoomList {
     static constexpr int kMostRooms = 40'000;
     // An attribute of a real list holds a name and a value, as ' a="1"' does in six bytes, and a real list spends
     // more than that on each of its counts, elements too. The compares of a room's attribute names are charged to
-    // its counts as well, one count for every 96, so that a list of the widest rooms reads within the same budget: a
-    // room of seven attributes makes 21 of them, and one of sixty-four 2,016, 21 counts more. A room that a lobby has
-    // grown to sixty-four attributes, their names words of three letters at least and their values of one character
-    // beside its id, address, port and caption, still spends more than six bytes on each of its eighty-six counts.
-    // White space between the tags makes no node.
+    // its counts as well, one count for every 64, so that a list of the widest rooms reads within the same budget: a
+    // room of seven attributes makes 21 of them, and one of sixty-four 2,016, some 31 counts more. A room that a lobby
+    // has grown to sixty-four attributes, their names words of four letters and their values of one character beside
+    // its id, address, port and caption, still spends more than six bytes on each of its counts. White space between
+    // the tags makes no node.
     static constexpr std::size_t kBytesOfACount = 6;
     static constexpr std::size_t kMostCounts = kLargestList / kBytesOfACount;
-    static constexpr std::size_t kComparisonsOfACount = 96;
+    static constexpr std::size_t kComparisonsOfACount = 64;
 
     // Nothing when the text is not such a file, or gives the game of that keyword more than the most rooms. Without
     // a game of that keyword the list is empty.
