@@ -3,6 +3,7 @@
 // site asks the lobby for each room, as the screen does.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -16,8 +17,9 @@ namespace {
 
 // The most that the Java part hands over as a reply.
 constexpr std::size_t kLargestReply = 1 << 20;
-// As many as an ordinary list of the largest size holds, a room of seven attributes taking some hundred bytes.
-constexpr int kOrdinaryRooms = RoomList::kLargestList / 100;
+// As many as an ordinary list of the largest size holds, a room of seven attributes taking some hundred bytes, and
+// no more than one game may list.
+constexpr int kOrdinaryRooms = std::min(static_cast<int>(RoomList::kLargestList / 100), RoomList::kMostRooms);
 constexpr int kMostRooms = RoomList::kMostRooms;
 
 class Site final : public ISite {

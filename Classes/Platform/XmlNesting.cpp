@@ -78,6 +78,7 @@ public:
                 read = ReadStartTag(name, hasContent, attributes);
                 ++shape.elements;
                 shape.counts += 1 + static_cast<std::size_t>(attributes);
+                if (const auto n = static_cast<std::size_t>(attributes); n > 1) shape.comparisons += n * (n - 1) / 2;
                 if (attributes > shape.mostAttributes) {
                     shape.mostAttributes = attributes;
                     shape.mostAttributesAt = tag;
@@ -314,8 +315,10 @@ bool IsModestXml(std::string_view text, XmlBytes bytes, std::string_view source,
         engine::LogError("[%s] Refused: it has more than %zu elements", name.c_str(), limits.mostElements);
         return false;
     }
-    if (shape.counts > limits.mostCounts) {
-        engine::LogError("[%s] Refused: it has more than %zu nodes and attributes", name.c_str(), limits.mostCounts);
+    if (ChargedCounts(shape, limits) > limits.mostCounts) {
+        engine::LogError(
+            "[%s] Refused: it has more than %zu nodes and attributes, counting the compares of their names",
+            name.c_str(), limits.mostCounts);
         return false;
     }
     return true;

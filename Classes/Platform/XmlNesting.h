@@ -36,6 +36,9 @@ struct XmlShape {
     // The most attributes of one element, and where that element opens.
     int mostAttributes = 0;
     std::size_t mostAttributesAt = std::string_view::npos;
+    // The parser compares the name of each attribute with those before it in its element, so that an element of n
+    // attributes costs it n(n-1)/2 compares: these, in all.
+    std::size_t comparisons = 0;
 };
 
 // The text is read step by step as the parser reads it, up to the end of the text or to an error that stops the
@@ -72,9 +75,16 @@ struct XmlLimits {
     int mostAttributesOfAnElement = INT_MAX;
     int deepest = kDeepestXmlNesting;
     std::size_t mostElements = SIZE_MAX;
-    // Of the shape's counts: nodes of every kind and attributes, in all.
+    // Of the shape's counts: nodes of every kind and attributes, in all, and for every so many of the compares of
+    // attribute names one count more, as they cost the parser about as much.
     std::size_t mostCounts = SIZE_MAX;
+    std::size_t comparisonsOfACount = SIZE_MAX;
 };
+
+// What the shape spends of the limits' counts.
+inline std::size_t ChargedCounts(const XmlShape& shape, const XmlLimits& limits) {
+    return shape.counts + shape.comparisons / limits.comparisonsOfACount;
+}
 
 // Whether `text` keeps to the limits. When it does not, the log says which limit it passes, naming `source` and,
 // where there is one, the line where it happens.

@@ -39,19 +39,32 @@ std::string RealRooms(int rooms) {
 }
 
 // As many of `room`, numbered from 1 at each "#", as a list of the download's size holds, in a game of keyword "k"
-// beside `others` before it.
+// beside `others` before it; beyond the most rooms of a game, the rest go to another game.
 std::string Largest(std::string_view room, std::string_view others = {}, int* rooms = nullptr) {
     constexpr std::string_view kHead = "<?xml version='1.0' encoding='GBK'?>\n<list>";
     constexpr std::string_view kOurs = "<game keyword='k' treeid='33' nodeid='3070'>", kTail = "</game></list>";
+    constexpr std::string_view kNext = "</game><game keyword='o'>";
     std::string xml = std::string(kHead) + std::string(others) + std::string(kOurs);
     for (int number = 1;; ++number) {
         std::string each(room);
         for (std::size_t at; (at = each.find('#')) != each.npos;) each.replace(at, 1, std::to_string(number));
+        if (number == RoomList::kMostRooms + 1) each = std::string(kNext) + each;
         if (xml.size() + each.size() + kTail.size() > RoomList::kLargestList) break;
         xml += each;
-        if (rooms) *rooms = number;
+        if (rooms) *rooms = std::min(number, RoomList::kMostRooms);
     }
     return xml + std::string(kTail);
+}
+
+// A room of `attributes` attributes beyond its id, address, port and caption, named with words of four letters.
+std::string RoomOfAttributes(int attributes, std::string_view id = "#") {
+    constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz";
+    std::string room = "<r id='" + std::string(id) + "' ip='1.1.1.1' port='1' caption='a'";
+    for (std::size_t n = 0; n < static_cast<std::size_t>(attributes); ++n) {
+        room += std::string(" xy") + kLetters[n / kLetters.size() % kLetters.size()] + kLetters[n % kLetters.size()] +
+                "='1'";
+    }
+    return room + "/>";
 }
 
 TEST_F(DataCache, KeepsTheRoomsAndIdsOfOurGameOnly) {
@@ -118,14 +131,25 @@ TEST(RoomList, AListOfMoreElementsCountsOrBytesThanItsBoundsIsUnreadable) {
     EXPECT_TRUE(RoomList::IsReadable(list(Repeated("<r/>", kMostElements - 1))));
     EXPECT_FALSE(RoomList::IsReadable(list(Repeated("<r/>", kMostElements))));
 
-    // Elements of sixteen attributes, each a count, with the list's own, and comments for the rest.
-    const auto ofCounts = [&](std::size_t counts) {
-        const std::string room = "<r a=1 b=1 c=1 d=1 e=1 f=1 g=1 h=1 i=1 j=1 k=1 l=1 m=1 n=1 o=1 p=1/>";
-        const int rooms = static_cast<int>((counts - 1) / 17);
-        return list(Repeated(room, rooms) + Repeated("<!---->", static_cast<int>(counts - 1 - 17 * rooms)));
+    // Elements of `attributes` attributes, each a count, and the compares of their names, with the list's own, and
+    // comments for the rest.
+    const auto ofCounts = [&](std::size_t counts, int attributes) {
+        std::string room = "<r";
+        for (int n = 0; n < attributes; ++n) room += " a" + std::to_string(n) + "=1";
+        room += "/>";
+        const auto each = static_cast<std::size_t>(attributes);
+        const std::size_t comparisons = each * (each - 1) / 2;
+        std::size_t rooms = 0;
+        while (1 + (rooms + 1) * (1 + each) + (rooms + 1) * comparisons / RoomList::kComparisonsOfACount <= counts) {
+            ++rooms;
+        }
+        const std::size_t charged = 1 + rooms * (1 + each) + rooms * comparisons / RoomList::kComparisonsOfACount;
+        return list(Repeated(room, static_cast<int>(rooms)) + Repeated("<!---->", static_cast<int>(counts - charged)));
     };
-    EXPECT_TRUE(RoomList::IsReadable(ofCounts(RoomList::kMostCounts)));
-    EXPECT_FALSE(RoomList::IsReadable(ofCounts(RoomList::kMostCounts + 1)));
+    for (const int attributes : {7, RoomList::kMostAttributesOfAnElement}) {
+        EXPECT_TRUE(RoomList::IsReadable(ofCounts(RoomList::kMostCounts, attributes))) << attributes;
+        EXPECT_FALSE(RoomList::IsReadable(ofCounts(RoomList::kMostCounts + 1, attributes))) << attributes;
+    }
     // Texts between the tags are nodes too.
     EXPECT_FALSE(RoomList::IsReadable(list(Repeated("<r/>x", static_cast<int>(RoomList::kMostCounts / 2)))));
 
@@ -134,12 +158,11 @@ TEST(RoomList, AListOfMoreElementsCountsOrBytesThanItsBoundsIsUnreadable) {
     EXPECT_FALSE(RoomList::IsReadable(filled + " "));
 }
 
-// However densely a lobby writes its rooms, with as many games as it has, a list within the download is read whole.
+// However densely a lobby writes its rooms, with as many games as it has, a list within the download and the most
+// rooms of a game is read whole.
 TEST_F(DataCache, EveryRoomListThatALobbyCouldWriteWithinTheDownloadIsRead) {
     const std::string kNewcomers = "\xD0\xC2\xCA\xD6";
-    const std::string sixteen =
-        "<r id='#' ip='1.1.1.1' port='1' caption='a' a='1' b='1' c='1' d='1' e='1' f='1' "
-        "g='1' h='1' i='1' j='1' k='1' l='1'/>";
+    const std::string widest = RoomOfAttributes(RoomList::kMostAttributesOfAnElement - 4);
     const std::string signUp = "\n\t<room id='#' caption='" + kNewcomers +
                                "' ip='10.0.0.1' port='40001' maxplayers='300' playtype='1' "
                                "config='a=1;popupurl=http://10.0.0.1:8080/sign?room=#&amp;id=[NUMBERID]'/>";
@@ -151,20 +174,44 @@ TEST_F(DataCache, EveryRoomListThatALobbyCouldWriteWithinTheDownloadIsRead) {
     const std::vector<std::pair<std::string, std::string>> shapes = {
         {"<room id=\"#\" caption=\"" + kNewcomers + "\" ip=\"10.0.0.1\" port=\"9000\"></room>", ""},
         {"<r id='#' ip='1.1.1.1' port='1' caption='a'/>", ""},
-        {sixteen, ""},
+        {widest, ""},
         {signUp, ""},
         {"<room id='#' caption='" + kNewcomers + "' ip='10.0.0.1' port='9000'/>", games},
     };
     for (const auto& [room, others] : shapes) {
         int rooms = 0;
         const std::string xml = Largest(room, others, &rooms);
-        ASSERT_GT(xml.size() + 200, RoomList::kLargestList) << room;
+        ASSERT_GT(xml.size() + room.size() + 20, RoomList::kLargestList) << room;
         const auto list = RoomList::Parse(xml, "k");
         ASSERT_TRUE(list) << room;
         EXPECT_EQ(list->names.size(), static_cast<std::size_t>(rooms)) << room;
         EXPECT_EQ(list->attributes.back().at("id"), std::to_string(rooms)) << room;
         EXPECT_LE(rooms, RoomList::kMostRooms);
     }
+}
+
+// Lobbies add attributes to their rooms over the years, in every game of the list.
+TEST_F(DataCache, RoomsOfManyAttributesAreReadInEveryGame) {
+    const std::string xml = "<list><game keyword='o'>" + RoomOfAttributes(60, "1") + "</game><game keyword='k'>" +
+                            RoomOfAttributes(60, "2") + "</game></list>";
+    const auto list = RoomList::Parse(xml, "k");
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->attributes.size(), 1u);
+    EXPECT_EQ(list->attributes[0].size(), 64u);
+    EXPECT_EQ(list->attributes[0].at("id"), "2");
+    EXPECT_EQ(list->attributes[0].at("xych"), "1");
+}
+
+// The site shows every room of our game, so a list gives it no more than that; the other games' rooms are not ours.
+TEST(RoomList, AGameOfMoreRoomsThanTheSiteShowsIsRefused) {
+    const auto list = [](int ours) {
+        return "<list><game keyword='k'>" + Repeated("<r/>", ours) + "</game><game keyword='o'>" +
+               Repeated("<r/>", 1000) + "</game></list>";
+    };
+    const auto most = RoomList::Parse(list(RoomList::kMostRooms), "k");
+    ASSERT_TRUE(most);
+    EXPECT_EQ(most->names.size(), static_cast<std::size_t>(RoomList::kMostRooms));
+    EXPECT_FALSE(RoomList::Parse(list(RoomList::kMostRooms + 1), "k"));
 }
 
 // The whole list goes through Java at once, and reads as if each text had gone alone.

@@ -104,13 +104,23 @@ TEST_F(Login, RefusalsReachTheScreenAndUnreadableRepliesDoNot) {
     EXPECT_STREQ(cache.get_ptID(), "pt");
 }
 
-// The compact rooms that a lobby may write, each with its end tag and nothing between them, fill the download.
+// A lobby that has grown: a game of the most rooms, each of seven attributes as ours are, and the first of as many
+// as a room may carry, beside other games, one of whose rooms carries that many too, and the compact rooms of others
+// filling the download.
 TEST_F(Login, EndsWithTheLargestRoomListThatALobbyWrites) {
-    std::string xml = "<list><game keyword='ZaDozUvOdu' treeid='33' nodeid='1'>";
-    int rooms = 0;
-    for (; xml.size() < RoomList::kLargestList - 100; ++rooms) {
-        xml += "<room id=\"" + std::to_string(rooms) +
-               "\" caption=\"\xD0\xC2\xCA\xD6\" ip=\"10.0.0.1\" port=\"9000\"></room>";
+    std::string wide;
+    for (int n = 0; n < RoomList::kMostAttributesOfAnElement - 7; ++n) wide += " a" + std::to_string(n) + "='1'";
+    std::string xml = "<list><game keyword='other' treeid='1' nodeid='2'><room id='1'" + wide + "/></game>" +
+                      "<game keyword='ZaDozUvOdu' treeid='33' nodeid='1'>";
+    for (int room = 0; room < RoomList::kMostRooms; ++room) {
+        const std::string id = std::to_string(room);
+        xml += "<room playtype='1' ip='10.0.0." + std::to_string(room % 250) + "' port='" +
+               std::to_string(40000 + room % 20000) + "' id='" + id + "' caption='\xD0\xC2\xCA\xD6\xB3\xA1" + id +
+               "' maxplayers='300' config=''" + (room == 0 ? wide : "") + "/>";
+    }
+    xml += "</game><game keyword='more' treeid='2' nodeid='3'>";
+    while (xml.size() < RoomList::kLargestList - 100) {
+        xml += "<room id=\"1\" caption=\"\xD0\xC2\xCA\xD6\" ip=\"10.0.0.1\" port=\"9000\"></room>";
     }
     const std::string file = Packed(xml + "</game></list>");
     ReachFileOffer();
@@ -118,7 +128,9 @@ TEST_F(Login, EndsWithTheLargestRoomListThatALobbyWrites) {
     SendFile(file, kListName, 3000);
 
     EXPECT_THAT(screens.Take(), ElementsAre("login:0:"));
-    EXPECT_EQ(lobby.GetRoomCount(), rooms);
+    ASSERT_EQ(lobby.GetRoomCount(), RoomList::kMostRooms);
+    EXPECT_EQ(cache.Rooms().attributes.front().size(), static_cast<std::size_t>(RoomList::kMostAttributesOfAnElement));
+    EXPECT_EQ(cache.Rooms().names.back(), "新手场" + std::to_string(RoomList::kMostRooms - 1));
 }
 
 TEST_F(Login, FailsWhenNoReadableRoomListComes) {

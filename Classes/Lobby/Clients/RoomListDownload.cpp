@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <limits>
+
 #include "Engine/System/Log.h"
 #include "Lobby/Data/RoomList.h"
 
@@ -17,18 +19,26 @@ constexpr std::size_t kMaxSize = RoomList::kLargestList;
 
 }  // namespace
 
+// One pass over the stream, the text growing as it comes: unpacking it anew into each larger buffer took the login's
+// last frame longer than reading the largest list.
 std::optional<std::string> RoomListDownload::Inflate(std::string_view packed) {
+    if (packed.size() > std::numeric_limits<uInt>::max()) return std::nullopt;
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK) return std::nullopt;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+    stream.avail_in = static_cast<uInt>(packed.size());
     std::string text;
-    int result = Z_BUF_ERROR;
-    uLongf length = 0;
-    while (result == Z_BUF_ERROR && text.size() < kMaxSize) {
-        text.resize(text.size() + kInflateStep);
-        length = text.size();
-        result = uncompress(reinterpret_cast<Bytef*>(text.data()), &length,
-                            reinterpret_cast<const Bytef*>(packed.data()), packed.size());
+    int result = Z_OK;
+    while (result == Z_OK && text.size() <= kMaxSize) {
+        const std::size_t had = text.size();
+        text.resize(had + kInflateStep);
+        stream.next_out = reinterpret_cast<Bytef*>(text.data() + had);
+        stream.avail_out = static_cast<uInt>(kInflateStep);
+        result = inflate(&stream, Z_NO_FLUSH);
+        text.resize(had + kInflateStep - stream.avail_out);
     }
-    if (result != Z_OK) return std::nullopt;
-    text.resize(length);
+    inflateEnd(&stream);
+    if (result != Z_STREAM_END) return std::nullopt;
     return text;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <span>
 
+#include "Engine/System/Log.h"
 #include "Platform/Bridge/JniBridge.h"
 #include "Platform/SysFunc.h"
 #include "Platform/Text.h"
@@ -23,7 +24,8 @@ const TiXmlElement* ReadRoot(std::string_view xml, TiXmlDocument& document) {
     const platform::XmlLimits limits = {.mostAttributesOfAnElement = RoomList::kMostAttributesOfAnElement,
                                         .deepest = RoomList::kDeepestNesting,
                                         .mostElements = RoomList::kMostElements,
-                                        .mostCounts = RoomList::kMostCounts};
+                                        .mostCounts = RoomList::kMostCounts,
+                                        .comparisonsOfACount = RoomList::kComparisonsOfACount};
     if (!platform::ParseModestXml(text, platform::XmlBytes::Legacy, "room list", parse, limits)) return nullptr;
     return document.Error() ? nullptr : document.RootElement();
 }
@@ -109,6 +111,11 @@ std::optional<RoomList> RoomList::Parse(std::string_view xml, std::string_view k
         const TiXmlElement* room = game->FirstChildElement();
         if (!room) break;
         for (; room; room = room->NextSiblingElement()) rooms.push_back(room);
+    }
+    if (rooms.size() > static_cast<std::size_t>(kMostRooms)) {
+        engine::LogError("[room list] Refused: it gives our game %zu rooms, more than the %d that the site shows",
+                         rooms.size(), kMostRooms);
+        return std::nullopt;
     }
 
     list.names.reserve(rooms.size());

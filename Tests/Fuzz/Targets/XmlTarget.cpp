@@ -1,8 +1,8 @@
 // The measure of XML against the parser that it guards: whatever the text and the process's locale, the parser may
-// nest no deeper, and give no element more attributes, than the measure says. The input's first byte says how the
-// parser takes the bytes, "l" or "L" one byte for each character as the room list is read and anything else UTF-8 as
-// the files are, and in which locale the process runs: an upper-case "L" or "U" in an 8-bit Turkish one, which folds a
-// byte beyond ASCII to an ASCII letter, and anything else in C.
+// nest no deeper, give no element more attributes, and make no more objects or compares of names, than the measure
+// says. The input's first byte says how the parser takes the bytes, "l" or "L" one byte for each character as the
+// room list is read and anything else UTF-8 as the files are, and in which locale the process runs: an upper-case "L"
+// or "U" in an 8-bit Turkish one, which folds a byte beyond ASCII to an ASCII letter, and anything else in C.
 #include <tinyxml.h>
 
 #include <algorithm>
@@ -40,7 +40,9 @@ platform::XmlShape ParsedShape(const TiXmlDocument& document) {
             shape.nesting = std::max(shape.nesting, depth + 1);
             shape.mostAttributes = std::max(shape.mostAttributes, AttributeCount(*element));
             ++shape.elements;
-            shape.counts += static_cast<std::size_t>(AttributeCount(*element));
+            const auto attributes = static_cast<std::size_t>(AttributeCount(*element));
+            shape.counts += attributes;
+            if (attributes > 1) shape.comparisons += attributes * (attributes - 1) / 2;
         }
         if (const TiXmlNode* child = node->FirstChild()) {
             node = child;
@@ -91,12 +93,14 @@ public:
         document.Parse(copy.c_str(), nullptr, bytes == XmlBytes::Utf8 ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_LEGACY);
         const platform::XmlShape reached = ParsedShape(document);
         if (reached.nesting > measured.nesting || reached.mostAttributes > measured.mostAttributes ||
-            reached.elements > measured.elements || reached.counts > measured.counts) {
+            reached.elements > measured.elements || reached.counts > measured.counts ||
+            reached.comparisons > measured.comparisons) {
             std::fprintf(stderr,
-                         "The parser nested %d elements deep with at most %d attributes, and made %zu elements and %zu "
-                         "nodes and attributes; the measure said %d, %d, %zu and %zu.\n",
-                         reached.nesting, reached.mostAttributes, reached.elements, reached.counts, measured.nesting,
-                         measured.mostAttributes, measured.elements, measured.counts);
+                         "The parser nested %d elements deep with at most %d attributes, and made %zu elements, %zu "
+                         "nodes and attributes and %zu compares of names; the measure said %d, %d, %zu, %zu and %zu.\n",
+                         reached.nesting, reached.mostAttributes, reached.elements, reached.counts, reached.comparisons,
+                         measured.nesting, measured.mostAttributes, measured.elements, measured.counts,
+                         measured.comparisons);
             std::abort();
         }
         return !document.Error();
