@@ -104,11 +104,8 @@ void OpenSite(benchmark::State& state) {
 }
 BENCHMARK(OpenSite)->Arg(kFewRooms)->Arg(kMostRooms)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-void SiteFrame(benchmark::State& state) {
-    SiteStage stage(static_cast<int>(state.range(0)));
-    stage.OpenSite();
-    SiteStage::Refresh(Counts(stage.Rooms(), 0));
-    stage.player.Step(kFramesASecond);
+// Frames of the site at rest, every count shown.
+void MeasureFrames(benchmark::State& state, SiteStage& stage) {
     stage.player.Show();
     for (auto _ : state) {
         stage.player.Step();
@@ -116,6 +113,14 @@ void SiteFrame(benchmark::State& state) {
     }
     Count(state, stage);
     state.SetLabel("target 6 ms, as a frame in mid-game");
+}
+
+void SiteFrame(benchmark::State& state) {
+    SiteStage stage(static_cast<int>(state.range(0)));
+    stage.OpenSite();
+    SiteStage::Refresh(Counts(stage.Rooms(), 0));
+    stage.player.Step(kFramesASecond);
+    MeasureFrames(state, stage);
 }
 BENCHMARK(SiteFrame)->Arg(kFewRooms)->Arg(kMostRooms)->Iterations(5 * kFramesASecond)->Unit(benchmark::kMillisecond);
 
@@ -125,13 +130,7 @@ void SiteFrameAtTheLastRoom(benchmark::State& state) {
     stage.OpenSite();
     SiteStage::Refresh(Counts(stage.Rooms(), 0));
     if (!stage.SwipeToTheLastRoom()) state.SkipWithError("the list did not reach its last room");
-    stage.player.Show();
-    for (auto _ : state) {
-        stage.player.Step();
-        stage.player.Show();
-    }
-    Count(state, stage);
-    state.SetLabel("target 6 ms, as a frame in mid-game");
+    MeasureFrames(state, stage);
 }
 BENCHMARK(SiteFrameAtTheLastRoom)
     ->Arg(kFewRooms)
