@@ -36,17 +36,32 @@ protected:
         return outcome;
     }
 
+    // A script for xvfb-run that may call find_window with xdotool's options of a search. A window that goes while
+    // xdotool looks through the windows ends its search with an X error, so the search is made again, for half a
+    // minute at most, until it finds a visible window.
+    void WriteSession(const std::string& script) const {
+        home.Write("session", R"(
+            find_window() {
+                for look in $(seq 60); do
+                    found=$(xdotool search --onlyvisible "$@" 2>/dev/null | tail -n 1)
+                    [ -n "$found" ] && echo "$found" && return 0
+                    sleep 0.5
+                done
+                return 1
+            })" + script);
+    }
+
     // Esc answers any box that stands in the way and then raises the quit box; the click is on the quit box's first
     // button. The system's graphics and message-bus libraries leak, and are unloaded before a suppression could name
     // them.
     Outcome OpenClickAndClose(const std::string& options) const {
-        home.Write("session", R"(
+        WriteSession(R"(
             ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy timeout 60 "$game" $options & running=$!
-            window=$(timeout 30 xdotool search --sync --onlyvisible --class doudizhu)
             for attempt in $(seq 40); do
+                kill -0 $running 2>/dev/null || break
+                window=$(find_window --class doudizhu) || break
                 xdotool mousemove --window "$window" 5 5 key Escape sleep 0.3 \
                         mousemove --window "$window" 380 375 click 1 sleep 0.3 2>/dev/null
-                kill -0 $running 2>/dev/null || break
             done
             wait $running)");
         return Run("options='" + options + "' LANG=C.UTF-8 xvfb-run -a -s '-screen 0 1280x800x24' sh session");
@@ -153,14 +168,14 @@ TEST_F(Launcher, SecondCopyOnAFolderInUseEndsTouchingNothing) {
 // Started twice from its desktop entry, the game shows the second start's refusal in a box, which Enter closes. A copy
 // that is killed lets go of the folder.
 TEST_F(Launcher, SecondWindowSaysTheFolderIsInUseAndAKillFreesIt) {
-    home.Write("session", R"(
+    WriteSession(R"(
         export ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy
         "$game" >/dev/null 2>&1 & first=$!
         (sleep 60; kill -9 $first) >/dev/null 2>&1 & guards=$!
-        timeout 30 xdotool search --sync --onlyvisible --pid $first >/dev/null || echo "no first window"
+        find_window --pid $first >/dev/null || echo "no first window"
         "$game" & second=$!
         (sleep 30; kill -9 $second) >/dev/null 2>&1 & guards="$guards $!"
-        box=$(timeout 20 xdotool search --sync --onlyvisible --pid $second) || echo "no box"
+        box=$(find_window --pid $second) || echo "no box"
         xdotool mousemove --window "$box" 5 5 key Return
         wait $second; echo "second: $?"
         kill -9 $first; wait $first
